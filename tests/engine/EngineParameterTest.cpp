@@ -1,24 +1,10 @@
-#include "ShiftDelayEngine.h"
+#include "EngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
-namespace
-{
-// An engine set up the way the processor sets it up: records defined again, then the
-// normalised defaults applied.
-std::unique_ptr<ShiftDelayEngine> makeConfiguredEngine()
-{
-    auto engine = std::make_unique<ShiftDelayEngine>();
-    for (int i = 0; i < numParams; ++i)
-        engine->defineParameter(i);
-    for (int i = 0; i < numParams; ++i)
-        engine->setNormalisedValue(i, ShiftDelayEngine::getDefaultNormalisedValue(i));
-    return engine;
-}
-} // namespace
+using enginetest::makeConfiguredEngine;
 
 TEST(EngineParameter, MappingsFromNormalisedToPlain)
 {
