@@ -53,6 +53,8 @@ public:
     float getNormalisedValue(int index) const;
     static float getDefaultNormalisedValue(int index);
     float plainToNormalised(int index, float plain) const;
+    // The plain value that setNormalisedValue would store for x, without storing it.
+    float plainForNormalised(int index, float x) const;
 
     // Sync index for a normalised sync value: ceil(23 x) - 1, with id / 23 giving id - 1.
     static int syncIndexFromNormalised(float x);

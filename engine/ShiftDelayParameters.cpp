@@ -83,6 +83,22 @@ void ShiftDelayEngine::setNormalisedValue(int index, float x)
     if (index != syncParam && record.normalised == x)
         return;
 
+    record.plain = plainForNormalised(index, x);
+    record.normalised = clampNormalised(x);
+    if (index == syncParam)
+        syncIndex = syncIndexFromNormalised(x);
+    applyParameter(index);
+}
+
+float ShiftDelayEngine::plainForNormalised(int index, float x) const
+{
+    if (!isValidIndex(index))
+        return 0.0f;
+    // The stereo record takes x itself, unclamped.
+    if (index == stereoParam)
+        return x;
+
+    EngineParameter record = parameters[index];
     record.normalised = clampNormalised(x);
     switch (index)
     {
@@ -93,17 +109,13 @@ void ShiftDelayEngine::setNormalisedValue(int index, float x)
         record.updatePlainValue(skewedMapping);
         break;
     case syncParam:
-        record.updatePlainValue(scaledMapping);
-        syncIndex = syncIndexFromNormalised(x);
-        break;
-    case stereoParam:
-        record.plain = x;
+        record.updatePlainValue(scaledMapping); // 23 x: the choice id for id / 23
         break;
     default:
         record.updatePlainValue(linearMapping);
         break;
     }
-    applyParameter(index);
+    return record.plain;
 }
 
 void ShiftDelayEngine::setOutputMode(float x)

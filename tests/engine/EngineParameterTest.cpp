@@ -192,3 +192,18 @@ TEST(EngineParameter, DelaySkewPutsTheMidpointAtOneHalf)
     record.updatePlainValue(static_cast<MappingType>(7));
     EXPECT_EQ(record.plain, 42.0f);
 }
+
+// What a host is shown for a value it has not set yet must be the value it would get.
+TEST(EngineParameter, PlainForNormalisedIsWhatSettingStores)
+{
+    auto probe = makeConfiguredEngine();
+    for (int index = 0; index < numParams; ++index)
+        for (float x : {0.0f, 0.1f, 0.37f, 0.5f, 0.75f, 1.0f, 1.3f, -0.2f})
+        {
+            const float predicted = probe->plainForNormalised(index, x);
+            auto engine = makeConfiguredEngine();
+            engine->setNormalisedValue(index, x);
+            EXPECT_EQ(predicted, engine->getPlainValue(index)) << "index " << index << " value " << x;
+        }
+    EXPECT_EQ(probe->plainForNormalised(8, 0.5f), 0.0f);
+}
