@@ -12,7 +12,7 @@ packages=(
     # JUCE's headers for X11 cursors and compositing, which its package does not pull in.
     libxcursor-dev libxcomposite-dev
     # The embedded typeface's source face, peers for hosting tests, a virtual display.
-    fonts-league-spartan swh-lv2 lilv-utils xvfb xauth xdotool imagemagick
+    fonts-beteckna swh-lv2 lilv-utils xvfb xauth xdotool imagemagick
     # ThreadSanitizer and AddressSanitizer builds of the tests.
     clang libclang-rt-14-dev
 )
