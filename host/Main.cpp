@@ -1,0 +1,68 @@
+// skewtide_host: a headless command-line host that loads a built VST3 or LV2 through JUCE's plug-in
+// format classes, exactly as a DAW does, and renders, describes or benchmarks it.
+#include "BenchCommand.h"
+#include "HostArguments.h"
+#include "HostError.h"
+#include "InfoCommand.h"
+#include "RenderCommand.h"
+#include "SnapshotCommand.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <iostream>
+
+namespace
+{
+int runCommand(const HostArguments& arguments)
+{
+    // The main thread becomes JUCE's message thread, which VST3 and LV2 hosting expect.
+    juce::ScopedJuceInitialiser_GUI juceRuntime;
+
+    if (arguments.command == "render")
+        return RenderCommand::run(arguments);
+
+    if (arguments.command == "info")
+        return InfoCommand::run(arguments);
+
+    return BenchCommand::run(arguments);
+}
+
+void reportError(const juce::String& message)
+{
+    std::cerr << "skewtide_host: error: " << message.replaceCharacters("\r\n", "  ") << std::endl;
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    juce::StringArray arguments;
+
+    for (int i = 1; i < argc; ++i)
+        arguments.add(juce::String::fromUTF8(argv[i]));
+
+    try
+    {
+        const auto parsed = HostArguments::parse(arguments);
+
+        if (parsed.command == "help")
+        {
+            std::cout << HostArguments::usage();
+            return 0;
+        }
+
+        if (parsed.command == "snapshot")
+            return SnapshotCommand::run(parsed);
+
+        return runCommand(parsed);
+    }
+    catch (const std::exception& e)
+    {
+        reportError(e.what());
+    }
+    catch (...)
+    {
+        reportError("unexpected failure");
+    }
+
+    return 1;
+}

@@ -1,0 +1,56 @@
+#include "PluginSettings.h"
+
+#include "BlockRenderer.h"
+#include "HostError.h"
+#include "ParameterAddress.h"
+#include "StateFile.h"
+
+#include <cmath>
+
+void PluginSettings::apply(juce::AudioPluginInstance& instance, const HostArguments& arguments)
+{
+    if (arguments.stateIn.has_value())
+    {
+        const auto state = StateFile::read(*arguments.stateIn);
+        instance.setStateInformation(state.getData(), (int)state.getSize());
+    }
+
+    for (const auto& setting : arguments.settings)
+    {
+        auto& parameter = ParameterAddress::find(instance, setting.id);
+        auto value = setting.value;
+
+        if (setting.isText)
+        {
+            value = parameter.getValueForText(setting.text);
+
+            if (!std::isfinite(value) || value < 0.0f || value > 1.0f)
+                throw HostError("the plug-in cannot read the text '" + setting.text + "' for " + setting.id);
+        }
+
+        parameter.beginChangeGesture();
+        parameter.setValueNotifyingHost(value);
+        parameter.endChangeGesture();
+    }
+
+    if (arguments.bypass)
+    {
+        auto* bypass = instance.getBypassParameter();
+
+        if (bypass == nullptr)
+            throw HostError("the plug-in offers no host bypass");
+
+        bypass->setValueNotifyingHost(1.0f);
+    }
+}
+
+void PluginSettings::settle(juce::AudioPluginInstance& instance, int blockSize)
+{
+    BlockRenderer renderer(instance, blockSize);
+    juce::AudioBuffer<float> silence(1, blockSize);
+    juce::AudioBuffer<float> output(2, blockSize);
+    silence.clear();
+
+    for (int i = 0; i < 2; ++i)
+        renderer.process(silence, 0, output, 0, blockSize);
+}
