@@ -534,20 +534,15 @@ void TarnwickSkewtideJuceEditorComponent::buttonClicked(juce::Button* button)
 
 void TarnwickSkewtideJuceEditorComponent::labelTextChanged(juce::Label* label)
 {
+    // The value boxes in the order they are asked; captions are none of them.
     int index = -1;
-    if (label == shiftValueBox.get())
-        index = shiftParam;
-    else if (label == mixValueBox.get())
-        index = wetDryParam;
-    else if (label == delayValueBox.get())
-        index = delayParam;
-    else if (label == feedbackValueBox.get())
-        index = feedbackParam;
-    else if (label == lowCutValueBox.get())
-        index = lowCutParam;
-    else if (label == highCutValueBox.get())
-        index = highCutParam;
-    else
+    for (int candidate : {shiftParam, wetDryParam, delayParam, feedbackParam, lowCutParam, highCutParam})
+        if (label == valueBoxFor(candidate))
+        {
+            index = candidate;
+            break;
+        }
+    if (index < 0)
         return;
 
     auto& owner = *getOwner();
