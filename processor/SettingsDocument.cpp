@@ -2,53 +2,88 @@
 
 #include "TarnwickSkewtideJuce.h"
 #include "TarnwickSkewtideParameter.h"
+#include "XmlRootElementReader.h"
 
 #include <cfloat>
 #include <cstring>
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 namespace
 {
 // Attribute names in parameter index order; the size attributes follow them.
 const char* const parameterAttributes[numParams] = {"wetDryMix", "shift",  "delay",   "sync",
                                                     "feedback",  "lowCut", "highCut", "stereo"};
+constexpr int widthAttribute = numParams;
+constexpr int heightAttribute = numParams + 1;
+constexpr int numReadAttributes = numParams + 2;
 
-juce::juce_wchar toAsciiLower(juce::juce_wchar c)
+const char* attributeName(int i)
 {
-    return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+    return i < numParams ? parameterAttributes[i] : i == widthAttribute ? "uiWidth" : "uiHeight";
+}
+
+char toAsciiLower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? (char)(c + ('a' - 'A')) : c;
 }
 
 // Only ASCII letters fold: other characters must match exactly.
-bool equalsIgnoringAsciiCase(const juce::String& text, const char* name)
+bool equalsIgnoringAsciiCase(std::string_view text, const char* name)
 {
-    auto t = text.getCharPointer();
-    for (; *name != 0; ++name, ++t)
-        if (*t == 0 || toAsciiLower(*t) != toAsciiLower((juce::juce_wchar)(unsigned char)*name))
+    const std::string_view expected(name);
+    if (text.size() != expected.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (toAsciiLower(text[i]) != toAsciiLower(expected[i]))
             return false;
-    return *t == 0;
+    return true;
 }
 
-// The value of the first attribute whose name matches without regard to letter case.
-const juce::String* findAttribute(const juce::XmlElement& element, const char* name)
+// The text of the blob: the framework's binary form for XML is the magic, a length that must
+// be above 0 as a signed number, then the text, cut to the data present and ended by the first
+// zero byte. An empty view when the blob is not of that form or the text is not valid UTF-8.
+std::string_view documentText(const void* data, int sizeInBytes)
 {
-    for (int i = 0; i < element.getNumAttributes(); ++i)
-        if (equalsIgnoringAsciiCase(element.getAttributeName(i), name))
-            return &element.getAttributeValue(i);
-    return nullptr;
+    if (data == nullptr || sizeInBytes <= 8)
+        return {};
+
+    const auto* bytes = static_cast<const char*>(data);
+    if (juce::ByteOrder::littleEndianInt(bytes) != SettingsDocument::magic)
+        return {};
+
+    const auto length = (juce::int32)juce::ByteOrder::littleEndianInt(bytes + 4);
+    if (length <= 0)
+        return {};
+
+    const auto available = (size_t)juce::jmin(length, sizeInBytes - 8);
+    std::string_view text(bytes + 8, available);
+    text = text.substr(0, text.find('\0'));
+
+    if (!juce::CharPointer_UTF8::isValidString(text.data(), (int)text.size()))
+        return {};
+    return text;
 }
 
 // A number read from the start of an attribute's text; text that does not begin with a
 // number (the framework would read "nan" and "inf" as such) reads as 0.
-double readNumber(const juce::String& text)
+double readNumber(std::string_view rawValue)
 {
+    const auto text = juce::String::fromUTF8(XmlRootElementReader::decodeValue(rawValue).c_str());
     auto p = text.getCharPointer().findEndOfWhitespace();
     if (*p == '-' || *p == '+')
         ++p;
     if (!(juce::CharacterFunctions::isDigit(*p) || *p == '.'))
         return 0.0;
     return text.getDoubleValue();
+}
+
+// An integer read from the start of an attribute's text, as the framework reads one.
+int readInt(std::string_view rawValue)
+{
+    return juce::String::fromUTF8(XmlRootElementReader::decodeValue(rawValue).c_str()).getIntValue();
 }
 
 // Narrows to single precision without leaving the float range.
@@ -98,13 +133,18 @@ void SettingsDocument::write(TarnwickSkewtideJuce& processor, juce::MemoryBlock&
 
 void SettingsDocument::read(TarnwickSkewtideJuce& processor, const void* data, int sizeInBytes)
 {
-    if (data == nullptr)
+    // Accepts this document's form and the framework's, which adds an XML declaration.
+    const auto text = documentText(data, sizeInBytes);
+    XmlRootElementReader document;
+    if (text.empty() || !document.read(text) || !equalsIgnoringAsciiCase(document.getTagName(), tagName))
         return;
 
-    // Accepts this document's form and the framework's, which adds an XML declaration.
-    const auto element = juce::AudioProcessor::getXmlFromBinary(data, sizeInBytes);
-    if (element == nullptr || !equalsIgnoringAsciiCase(element->getTagName(), tagName))
-        return;
+    // The first attribute of each name, matched without regard to letter case; one pass.
+    const XmlRootElementReader::Attribute* found[numReadAttributes] = {};
+    for (const auto& attribute : document.getAttributes())
+        for (int i = 0; i < numReadAttributes; ++i)
+            if (found[i] == nullptr && equalsIgnoringAsciiCase(attribute.name, attributeName(i)))
+                found[i] = &attribute;
 
     // An LV2 host learns parameter values only from change notifications, while VST3 hosts
     // read every value back after a restore: tell LV2 hosts what the restore changed.
@@ -113,18 +153,18 @@ void SettingsDocument::read(TarnwickSkewtideJuce& processor, const void* data, i
     for (int i = 0; i < numParams; ++i)
     {
         const float current = processor.getParameter(i);
-        const auto* text = findAttribute(*element, parameterAttributes[i]);
-        processor.setParameter(i, toFloat(text != nullptr ? readNumber(*text) : (double)current));
+        processor.setParameter(
+            i, toFloat(found[i] != nullptr ? readNumber(found[i]->rawValue) : (double)current));
 
         const float restored = processor.getParameter(i);
         if (notifyHost && restored != current)
             processor.getParameterObject(i)->sendValueChangedMessageToListeners(restored);
     }
 
-    if (const auto* text = findAttribute(*element, "uiWidth"))
-        processor.uiWidth = juce::jlimit(minWidth, maxWidth, text->getIntValue());
-    if (const auto* text = findAttribute(*element, "uiHeight"))
-        processor.uiHeight = juce::jlimit(minHeight, maxHeight, text->getIntValue());
+    if (const auto* width = found[widthAttribute])
+        processor.uiWidth = juce::jlimit(minWidth, maxWidth, readInt(width->rawValue));
+    if (const auto* height = found[heightAttribute])
+        processor.uiHeight = juce::jlimit(minHeight, maxHeight, readInt(height->rawValue));
 
     processor.sendChangeMessage();
 }

@@ -39,6 +39,25 @@ std::vector<uint8_t> withLength(std::vector<uint8_t> blob, uint32_t length)
     return blob;
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    text.reserve(piece.size() * (size_t)times);
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// Ten levels of entities, each doubling the one below: a thousand million expansions.
+std::string entityDoublingDocument()
+{
+    std::string text = "<!DOCTYPE MYPLUGINSETTINGS [<!ENTITY e0 \"9\">";
+    for (int i = 1; i <= 30; ++i)
+        text += "<!ENTITY e" + std::to_string(i) + " \"&e" + std::to_string(i - 1) + ";&e" +
+                std::to_string(i - 1) + ";\">";
+    return text + "]><MYPLUGINSETTINGS wetDryMix=\"&e30;\"/>";
+}
+
 void restore(TarnwickSkewtideJuce& processor, const std::vector<uint8_t>& blob)
 {
     processor.setStateInformation(blob.data(), (int)blob.size());
@@ -161,6 +180,28 @@ TEST(SettingsDocument, BlobsThatAreNotTheDocumentChangeNothing)
         {"other tag", blobOf("<MYPLUGINSETTING wetDryMix=\"0.9\" uiWidth=\"600\"/>")},
         {"tag with a non-ASCII letter", blobOf("<MYPLUGIN\xc5\xbf"
                                                "ETTINGS wetDryMix=\"0.9\"/>")},
+        {"recursive entity",
+         blobOf("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><MYPLUGINSETTINGS wetDryMix=\"&a;\"/>")},
+        {"entity doubling", blobOf(entityDoublingDocument())},
+        {"document type without entities",
+         blobOf("<!DOCTYPE MYPLUGINSETTINGS><MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
+        {"undeclared entity", blobOf("<MYPLUGINSETTINGS wetDryMix=\"&a;\" uiWidth=\"600\"/>")},
+        {"character reference to no character", blobOf("<MYPLUGINSETTINGS wetDryMix=\"&#0;\"/>")},
+        {"100000 nested children never closed",
+         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 100000))},
+        {"100000 nested children closed in the wrong order",
+         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 100000) + "</b>" +
+                repeated("</a>", 99999) + "</MYPLUGINSETTINGS>")},
+        {"end tag of another element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"></OTHER>")},
+        {"text after the element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/>trailing")},
+        {"second root element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/><MYPLUGINSETTINGS/>")},
+        {"attributes without white space between",
+         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"uiWidth=\"600\"/>")},
+        {"attribute without a value", blobOf("<MYPLUGINSETTINGS wetDryMix uiWidth=\"600\"/>")},
+        {"'<' in an attribute value", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0<9\"/>")},
+        {"invalid UTF-8", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xff\"/>")},
+        {"zero byte inside the element", blobOf(std::string("<MYPLUGINSETTINGS wetDryMix=\"0.9\"\0/>", 36))},
+        {"unterminated comment", blobOf("<!-- <MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
     };
     for (const auto& c : cases)
     {
@@ -222,6 +263,27 @@ TEST(SettingsDocument, ReadingRulesForTagsAttributesAndValues)
          -1, 0.0f, 6095, 2990},
         {"sizes at the limits", blobOf("<MYPLUGINSETTINGS uiWidth=\"6095\" uiHeight=\"173\"/>"), -1, 0.0f,
          6095, 173},
+        {"declaration, comments and processing instructions around the element",
+         blobOf("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->"
+                "<MYPLUGINSETTINGS wetDryMix='0.9'/>\n<?host note?>\n"),
+         wetDryParam, 0.9f, 530, 260},
+        {"references in values", blobOf("<MYPLUGINSETTINGS x=\"&lt;&amp;&gt;\" wetDryMix=\"&#48;.&#x39;\"/>"),
+         wetDryParam, 0.9f, 530, 260},
+        {"the first of two names that differ in letter case",
+         blobOf("<MYPLUGINSETTINGS Feedback=\"0.25\" feedback=\"0.75\"/>"), feedbackParam, 0.25f, 530, 260},
+        {"100000 nested children, closed",
+         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a><![CDATA[<&>]]>", 100000) +
+                "text &amp;" + repeated("</a>", 100000) + "</MYPLUGINSETTINGS>"),
+         wetDryParam, 0.9f, 530, 260},
+        {"30000 other attributes first",
+         []
+         {
+             std::string text = "<MYPLUGINSETTINGS";
+             for (int i = 0; i < 30000; ++i)
+                 text += " a" + std::to_string(i) + "=\"1\"";
+             return blobOf(text + " delay=\"0.5\"/>");
+         }(),
+         delayParam, 0.5f, 530, 260},
     };
     for (const auto& c : cases)
     {
