@@ -1,9 +1,11 @@
 #include "TarnwickSkewtideJuce.h"
 
+#include "MasterBypassParameter.h"
 #include "SettingsDocument.h"
 #include "TarnwickSkewtideJuceEditorComponent.h"
 #include "TarnwickSkewtideParameter.h"
 
+#include <iterator>
 #include <limits>
 
 namespace
@@ -26,7 +28,8 @@ constexpr InitialValue initialValues[] = {
 TarnwickSkewtideJuce::TarnwickSkewtideJuce()
     : juce::AudioProcessor(BusesProperties()
                                .withInput("Input", juce::AudioChannelSet::stereo(), true)
-                               .withOutput("Output", juce::AudioChannelSet::stereo(), true))
+                               .withOutput("Output", juce::AudioChannelSet::stereo(), true)),
+      masterBypass(std::make_unique<MasterBypassParameter>())
 {
     for (int i = 0; i < numParams; ++i)
     {
@@ -68,11 +71,18 @@ bool TarnwickSkewtideJuce::isBusesLayoutSupported(const BusesLayout& layouts) co
            (input == juce::AudioChannelSet::mono() || input == juce::AudioChannelSet::stereo());
 }
 
-void TarnwickSkewtideJuce::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+void TarnwickSkewtideJuce::processBlock(juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     // Both channel configurations have two outputs; anything less is left as it came.
     if (buffer.getNumChannels() < 2)
         return;
+
+    // The wrappers leave a bypass the processor supplies to the processor itself.
+    if (masterBypass->isOn())
+    {
+        processBlockBypassed(buffer, midi);
+        return;
+    }
 
     // Truncated toward zero; a rate below 1 Hz (or one no int holds) keeps the engine's.
     const double hostRate = getSampleRate();
@@ -87,8 +97,12 @@ void TarnwickSkewtideJuce::processBlock(juce::AudioBuffer<float>& buffer, juce::
     {
         if (const auto position = hostPlayHead->getPosition())
         {
-            // A position without a tempo counts as 120 BPM, the framework's position default.
-            engine.setTempo((float)position->getBpm().orFallback(120.0));
+            // A position without a tempo counts as 120 BPM, the framework's position default. A
+            // tempo that is not a positive number (or that no float holds) keeps the last good one:
+            // a negative tempo would make the synchronised delay negative.
+            const double bpm = position->getBpm().orFallback(120.0);
+            if (bpm > 0.0 && bpm <= (double)std::numeric_limits<float>::max())
+                engine.setTempo((float)bpm);
             engine.updateTargetDelay();
         }
     }
@@ -148,6 +162,32 @@ void TarnwickSkewtideJuce::reset()
 {
     const juce::ScopedLock lock(getCallbackLock());
     engine.reset();
+}
+
+juce::AudioProcessorParameter* TarnwickSkewtideJuce::getBypassParameter() const
+{
+    return masterBypass.get();
+}
+
+juce::StringArray TarnwickSkewtideJuce::getAlternateDisplayNames() const
+{
+    return {JucePlugin_Desc, JucePlugin_Name};
+}
+
+juce::int32
+TarnwickSkewtideJuce::getAAXPluginIDForMainBusConfig(const juce::AudioChannelSet& mainInputLayout,
+                                                     const juce::AudioChannelSet& mainOutputLayout,
+                                                     bool idForAudioSuite) const
+{
+    static constexpr short configurations[][2] = {JucePlugin_PreferredChannelConfigurations};
+    const juce::int32 base = idForAudioSuite ? 0x6a796161 /* 'jyaa' */ : 0x6a636161 /* 'jcaa' */;
+
+    for (int i = 0; i < (int)std::size(configurations); ++i)
+        if (mainInputLayout.size() == configurations[i][0] && mainOutputLayout.size() == configurations[i][1])
+            return base + i;
+
+    return juce::AudioProcessor::getAAXPluginIDForMainBusConfig(mainInputLayout, mainOutputLayout,
+                                                                idForAudioSuite);
 }
 
 juce::AudioProcessorEditor* TarnwickSkewtideJuce::createEditor()

@@ -5,7 +5,9 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <atomic>
+#include <memory>
 
+class MasterBypassParameter;
 class TarnwickSkewtideParameter;
 
 // The plug-in's processor: owns the engine, publishes its eight parameters to the host
@@ -38,6 +40,16 @@ public:
     bool acceptsMidi() const override;
     bool producesMidi() const override;
     void reset() override;
+
+    // The host's master bypass; not one of the eight parameters.
+    juce::AudioProcessorParameter* getBypassParameter() const override;
+    // The effect's names for hosts that list several: the short name, then the full one.
+    juce::StringArray getAlternateDisplayNames() const override;
+    // AAX plug-in ids: 'jcaa' (native) or 'jyaa' (AudioSuite) plus the index of the layout's
+    // channel configuration.
+    juce::int32 getAAXPluginIDForMainBusConfig(const juce::AudioChannelSet& mainInputLayout,
+                                               const juce::AudioChannelSet& mainOutputLayout,
+                                               bool idForAudioSuite) const override;
 
     juce::AudioProcessorEditor* createEditor() override;
     bool hasEditor() const override;
@@ -89,6 +101,7 @@ public:
 private:
     ShiftDelayEngine engine;
     TarnwickSkewtideParameter* parameterObjects[numParams] = {};
+    std::unique_ptr<MasterBypassParameter> masterBypass;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR(TarnwickSkewtideJuce)
 };

@@ -149,12 +149,15 @@ TEST(ProcessBlock, BypassPassesTheInputAndLeavesTheEngineAsItWas)
     const int length = blockSize * numBlocks;
     const auto left = testSignal(0, length), right = testSignal(1, length);
 
-    for (int inputs : {1, 2})
+    // A wrapper calls processBlockBypassed itself, or, as every wrapper does with the bypass
+    // parameter the processor supplies, processBlock with that parameter on.
+    for (const auto& [inputs, throughParameter] : {std::pair{1, false}, {2, false}, {1, true}, {2, true}})
     {
-        SCOPED_TRACE(inputs);
+        SCOPED_TRACE(testing::Message() << inputs << " inputs, bypass parameter " << throughParameter);
         TarnwickSkewtideJuce processor;
         processor.setPlayConfigDetails(inputs, 2, 48000.0, blockSize);
         applyAudibleSettings(processor);
+        auto& bypass = *processor.getBypassParameter();
 
         ShiftDelayEngine reference;
         prepareLikeTheProcessor(reference);
@@ -164,9 +167,13 @@ TEST(ProcessBlock, BypassPassesTheInputAndLeavesTheEngineAsItWas)
         {
             auto buffer = blockOf(left, right, b);
             const bool bypassed = b % 3 == 1;
+            bypass.setValue(bypassed && throughParameter ? 1.0f : 0.0f);
             if (bypassed)
             {
-                processor.processBlockBypassed(buffer, midi);
+                if (throughParameter)
+                    processor.processBlock(buffer, midi);
+                else
+                    processor.processBlockBypassed(buffer, midi);
                 expectSignalsEqual(buffer.getReadPointer(0), left.data() + b * blockSize, blockSize,
                                    "bypassed left");
                 const auto& expectedRight = inputs == 1 ? left : right;
@@ -252,5 +259,45 @@ TEST(ProcessBlock, PlayHeadTempoSetsTheEngineTempoAndTargetDelay)
     process();
     EXPECT_EQ(processor.getEngine().getTempo(), 120.0f);
     EXPECT_FLOAT_EQ(processor.getEngine().getTargetDelay(), 24000.0f);
+    processor.setPlayHead(nullptr);
+}
+
+TEST(ProcessBlock, TempoThatIsNotAPositiveNumberKeepsTheLastGoodOne)
+{
+    TarnwickSkewtideJuce processor;
+    processor.setParameter(syncParam, 6.0f / 23.0f); // "1/4"
+    processor.setParameter(wetDryParam, 1.0f);
+    processor.setParameter(feedbackParam, 1.0f);
+    auto at90 = FakePlayHead::atTempo(90.0);
+    processor.setPlayHead(&at90);
+
+    juce::AudioBuffer<float> buffer(2, 512);
+    juce::MidiBuffer midi;
+    auto processSine = [&]
+    {
+        for (int n = 0; n < buffer.getNumSamples(); ++n)
+        {
+            buffer.setSample(0, n, (float)std::sin(0.05 * n));
+            buffer.setSample(1, n, buffer.getSample(0, n));
+        }
+        processor.processBlock(buffer, midi);
+    };
+    processSine();
+
+    const double hostile[] = {-1.0e-30, -1.0e-4, -120.0, 0.0, std::nan(""), HUGE_VAL, -HUGE_VAL, 1.0e300};
+    for (double bpm : hostile)
+    {
+        SCOPED_TRACE(bpm);
+        auto head = FakePlayHead::atTempo(bpm);
+        processor.setPlayHead(&head);
+        for (int block = 0; block < 20; ++block)
+        {
+            processSine();
+            EXPECT_LE(buffer.getMagnitude(0, buffer.getNumSamples()), 4.0f);
+            EXPECT_LE(buffer.getMagnitude(1, buffer.getNumSamples()), 4.0f);
+        }
+        EXPECT_EQ(processor.getEngine().getTempo(), 90.0f);
+        EXPECT_FLOAT_EQ(processor.getEngine().getTargetDelay(), 32000.0f);
+    }
     processor.setPlayHead(nullptr);
 }
