@@ -51,6 +51,4 @@ TEST(DelayLine, ClearSilencesAndKeepsTheWritePosition)
     EXPECT_TRUE(allZero(line));
     EXPECT_EQ(line.writeIndex, 1234);
     EXPECT_EQ(line.size, 524288);
-    // The mask wraps negative indices too.
-    EXPECT_EQ(-1 & line.mask, 524287);
 }

@@ -101,9 +101,23 @@ TEST(EngineParameter, EqualityTestSkipsUnchangedValuesButNotSync)
     engine->setNormalisedValue(syncParam, 5.0f / 23.0f);
     EXPECT_EQ(engine->getTargetDelay(), 24000.0f);
 
-    // A value already stored for another parameter is not applied again.
+    // A value already stored for any other parameter is not applied again. A plain value
+    // set on its own leaves the normalised one in place, so re-applying it would show.
+    for (int index = 0; index < numParams; ++index)
+    {
+        if (index == syncParam)
+            continue;
+        const float stored = engine->getNormalisedValue(index);
+        const float plain = engine->getPlainValue(index);
+        engine->setPlainValue(index, plain * 0.5f + 1.0f);
+        const float moved = engine->getPlainValue(index);
+        ASSERT_NE(moved, plain) << index;
+        engine->setNormalisedValue(index, stored);
+        EXPECT_EQ(engine->getPlainValue(index), moved) << index;
+    }
+    engine->setPlainValue(wetDryParam, 20.0f);
     engine->setNormalisedValue(wetDryParam, 0.5f);
-    EXPECT_EQ(engine->getMix(), 0.5f);
+    EXPECT_FLOAT_EQ(engine->getMix(), 0.2f);
 }
 
 TEST(EngineParameter, OutOfRangeIndicesAndNaNChangeNothing)

@@ -51,6 +51,27 @@ TEST(FirstOrderCoefficients, DesignsAtTheReferenceFrequencies)
     }
 }
 
+// The high-pass takes 1 / (f x 6.28318) in double precision and rounds it once; taken in
+// single precision it moves a1 by one bit at these cutoffs at 44100 Hz.
+TEST(FirstOrderCoefficients, HighPassTakesItsConstantInDoublePrecision)
+{
+    struct Case
+    {
+        float cutoff;
+        float a1;
+    };
+    const Case cases[] = {{440.0f, -0x1.e0e0eap-1f}, {2000.0f, -0x1.804c92p-1f}, {3000.0f, -0x1.4bb10ep-1f}};
+    for (const auto& c : cases)
+    {
+        const float k = static_cast<float>(1.0 / (static_cast<double>(c.cutoff) * 6.28318));
+        const float ratio = (2.0f * 44100.0f) * k;
+        FirstOrderCoefficients design;
+        design.designHighPass(c.cutoff, 44100.0f);
+        EXPECT_EQ(design.a1, (1.0f - ratio) / (ratio + 1.0f)) << c.cutoff;
+        EXPECT_EQ(design.a1, c.a1) << c.cutoff;
+    }
+}
+
 // DC gain of the low-pass: 1 while the cutoff is below sr / pi, falling above it.
 TEST(FirstOrderCoefficients, LowPassDcGainAndHighPassZeroAtDc)
 {

@@ -39,6 +39,40 @@ TEST(ShiftDelayEngineDelay, SynchronisedLengthsAt120BpmAnd48kHz)
     }
 }
 
+// Every synchronised length to the bit at an odd rate and tempo: (60 / tempo) x F x rate,
+// then x M, all in single precision and in that order; a triplet is x 8 and then / 3,
+// which differs from x (8 / 3) in the last bit for about a third of all tempos.
+TEST(ShiftDelayEngineDelay, SynchronisedLengthsKeepTheirSinglePrecisionOrder)
+{
+    const float fractions[8] = {0.015625f, 0.03125f, 0.0625f, 0.125f, 0.25f, 0.5f, 1.0f, 2.0f};
+    for (float tempo : {97.0f, 99.0f})
+    {
+        auto engine = makeConfiguredEngine();
+        engine->setSampleRate(44100);
+        engine->setTempo(tempo);
+        for (int index = 1; index <= 22; ++index)
+        {
+            float length = 0.0f;
+            if (index <= 8)
+                length = (60.0f / tempo) * fractions[index - 1] * 44100.0f * 4.0f;
+            else if (index <= 15)
+                length = (60.0f / tempo) * fractions[index - 9] * 44100.0f * 6.0f;
+            else
+                length = (60.0f / tempo) * fractions[index - 16] * 44100.0f * 8.0f / 3.0f;
+            engine->setNormalisedValue(syncParam, syncValue(index + 1));
+            ASSERT_EQ(engine->getSyncIndex(), index);
+            EXPECT_EQ(engine->getTargetDelay(), length) << "index " << index << " at " << tempo << " BPM";
+        }
+    }
+
+    // 1/4T at 99 BPM and 44100 Hz: x (8 / 3) would give 0x1.1668bcp+14.
+    auto engine = makeConfiguredEngine();
+    engine->setSampleRate(44100);
+    engine->setTempo(99.0f);
+    engine->setNormalisedValue(syncParam, syncValue(21));
+    EXPECT_EQ(engine->getTargetDelay(), 0x1.1668bap+14f);
+}
+
 TEST(ShiftDelayEngineDelay, CapTempoAndFreeTime)
 {
     struct Case
@@ -86,12 +120,17 @@ TEST(ShiftDelayEngineDelay, TempoChangesRecomputeOnlyWhenDifferent)
     engine->setTempo(90.0f);
     EXPECT_NEAR(engine->getTargetDelay(), 32000.0f, 0.01f);
 
-    // Same tempo: no recomputation, even though the free time changed meanwhile.
+    // Defining the delay record again changes its plain value without applying it: the
+    // target only moves when something recomputes it. The same tempo must not.
     engine->setNormalisedValue(syncParam, 0.0f);
-    EXPECT_EQ(engine->getTargetDelay(), 48000.0f * engine->getPlainValue(delayParam) / 1000.0f);
-    engine->setNormalisedValue(syncParam, syncValue(6));
+    engine->setNormalisedValue(delayParam, 0.5f);
+    const float freeTarget = engine->getTargetDelay();
+    ASSERT_NEAR(freeTarget, 4800.0f, 0.1f);
+    engine->defineParameter(delayParam);
     engine->setTempo(90.0f);
-    EXPECT_NEAR(engine->getTargetDelay(), 32000.0f, 0.01f);
+    EXPECT_EQ(engine->getTargetDelay(), freeTarget);
+    engine->setTempo(91.0f);
+    EXPECT_NE(engine->getTargetDelay(), freeTarget);
 }
 
 // The glide is a one-pole of 10000 samples: 63 % of the way after 10000 samples, and it

@@ -201,6 +201,16 @@ TEST(ShiftDelayEngine, InPlaceSeparateArraysAndMonoInputAgree)
     processInBlocks(*pair, d, 2048);
     EXPECT_EQ(c.left, d.left);
     EXPECT_EQ(c.right, d.right);
+
+    // As the processor calls it for a mono input: channel 0 is both inputs and the left
+    // output, channel 1 holds whatever the host left there.
+    auto aliased = makeConfiguredEngine(3);
+    StereoSignal e{input.left, std::vector<float>(2048, 7.0f)};
+    const float* aliasedIns[2] = {e.left.data(), e.left.data()};
+    float* aliasedOuts[2] = {e.left.data(), e.right.data()};
+    aliased->process(aliasedIns, aliasedOuts, 2048);
+    EXPECT_EQ(e.left, c.left);
+    EXPECT_EQ(e.right, c.right);
 }
 
 TEST(ShiftDelayEngine, ZeroOrNegativeLengthChangesNothing)

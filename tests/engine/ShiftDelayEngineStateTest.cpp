@@ -108,7 +108,14 @@ TEST(ShiftDelayEngineState, SampleRateChangeClearsMemoryButKeepsLoopAndPhase)
     EXPECT_EQ(engine->getOscillator().phase, phase);
     EXPECT_EQ(engine->getDelaySmoother().state, glide);
     EXPECT_EQ(engine->getDelayLine().writeIndex, writeIndex);
+    // Both cut filters are designed again for the new rate.
     EXPECT_NE(engine->getLowCutFilter().a1, lowCutA1);
+    FirstOrderCoefficients lowCut, highCut;
+    lowCut.designHighPass(engine->getPlainValue(lowCutParam), 44100.0f);
+    highCut.designLowPass(engine->getPlainValue(highCutParam), 1.0f, 44100.0f);
+    EXPECT_EQ(engine->getLowCutFilter().a1, lowCut.a1);
+    EXPECT_EQ(engine->getHighCutFilter().a1, highCut.a1);
+    EXPECT_EQ(engine->getHighCutFilter().b0, highCut.b0);
     EXPECT_NEAR(engine->getTargetDelay(), 4410.0f, 0.01f);
     QuadratureOscillator reference;
     reference.setFrequency(engine->getPlainValue(shiftParam), 44100.0f);
@@ -119,20 +126,31 @@ TEST(ShiftDelayEngineState, ResetClearsSignalMemoryOnly)
 {
     auto engine = makeConfiguredEngine(9);
     engine->setNormalisedValue(feedbackParam, 0.9f);
+    engine->setNormalisedValue(delayParam, 0.5f); // still gliding up to 100 ms
     StereoSignal signal = sine(440.0f, 48000.0f, 8000);
     processInBlocks(*engine, signal);
     const float feedbackState = engine->getFeedbackState();
     const uint32_t phase = engine->getOscillator().phase;
     const int writeIndex = engine->getDelayLine().writeIndex;
+    const float glide = engine->getDelaySmoother().state;
     ASSERT_NE(feedbackState, 0.0f);
+    ASSERT_GT(engine->getCurrentDelay(), 1000.0f);
 
     engine->reset();
+    const DelayLine& line = engine->getDelayLine();
+    for (int i = 0; i < line.size; ++i)
+        ASSERT_EQ(line.buffer[static_cast<size_t>(i)], 0.0f) << i;
     EXPECT_EQ(engine->getLowCutFilter().state, 0.0f);
     EXPECT_EQ(engine->getHighCutFilter().state, 0.0f);
-    EXPECT_EQ(engine->getAllpassSection(4).z1, 0.0f);
+    for (int i = 0; i < 6; ++i)
+    {
+        EXPECT_EQ(engine->getAllpassSection(i).z1, 0.0f) << i;
+        EXPECT_EQ(engine->getAllpassSection(i).z2, 0.0f) << i;
+    }
     EXPECT_EQ(engine->getFeedbackState(), feedbackState);
     EXPECT_EQ(engine->getOscillator().phase, phase);
     EXPECT_EQ(engine->getDelayLine().writeIndex, writeIndex);
+    EXPECT_EQ(engine->getDelaySmoother().state, glide); // the delay glides on from where it was
     EXPECT_NEAR(engine->getPlainValue(feedbackParam), 90.0f, 1e-4f);
 
     // The first sample written after the reset still carries the feedback.
