@@ -15,6 +15,7 @@ struct QuadratureOscillator
     QuadratureOscillator();
 
     // Sets the phase step for a frequency in Hz (negative runs backwards); the phase stays.
+    // Where the step does not fit in 32 bits it is taken modulo 2^32; a NaN gives 0.
     void setFrequency(float frequencyHz, float sampleRate);
 
     static constexpr float fractionScale = 5.9604645e-8f; // 2^-24

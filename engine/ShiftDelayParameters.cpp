@@ -36,6 +36,15 @@ bool isValidIndex(int index)
 {
     return index >= 0 && index < numParams;
 }
+
+// A whole-numbered float as a sync index. A NaN, or a value too large for an int, gives -1:
+// like every index outside 1..22 it selects the free time, and the conversion stays defined.
+int syncIndexFromWholeNumber(float whole)
+{
+    if (!(whole > -1.0e9f && whole < 1.0e9f))
+        return -1;
+    return static_cast<int>(whole);
+}
 } // namespace
 
 void ShiftDelayEngine::defineParameter(int index)
@@ -133,7 +142,7 @@ void ShiftDelayEngine::setPlainValue(int index, float x)
     if (index == syncParam)
     {
         record.plain = x - 1.0f;
-        syncIndex = static_cast<int>(std::floor(x - 1.0f));
+        syncIndex = syncIndexFromWholeNumber(std::floor(x - 1.0f));
     }
     else
         record.plain = x;

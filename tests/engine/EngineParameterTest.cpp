@@ -185,6 +185,26 @@ TEST(EngineParameter, DefiningResetsRecordsToNotYetSet)
     EXPECT_EQ(engine->getNormalisedValue(syncParam), -1.0f);
 }
 
+// The plain sync value is the choice id; its floor minus 1 becomes the index. Any float
+// gives a defined index: one that is not a number or does not fit selects the free time.
+TEST(EngineParameter, PlainSyncValueGivesADefinedIndexForAnyFloat)
+{
+    struct Case
+    {
+        float plain;
+        int expectedIndex;
+    };
+    const Case cases[] = {{3.0f, 2},       {23.5f, 22},   {6.99f, 5},     {NAN, -1},    {INFINITY, -1},
+                          {-INFINITY, -1}, {1.0e10f, -1}, {-1.0e10f, -1}, {-3.0e9f, -1}};
+    for (const auto& c : cases)
+    {
+        auto engine = makeConfiguredEngine();
+        engine->setPlainValue(syncParam, 10.0f);
+        engine->setPlainValue(syncParam, c.plain);
+        EXPECT_EQ(engine->getSyncIndex(), c.expectedIndex) << c.plain;
+    }
+}
+
 TEST(EngineParameter, DelaySkewPutsTheMidpointAtOneHalf)
 {
     EngineParameter record;

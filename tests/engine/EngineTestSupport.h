@@ -55,6 +55,21 @@ inline StereoSignal sine(float frequency, float sampleRate, int length, float am
     return s;
 }
 
+// Two decaying tones, 220 Hz left and 331 Hz right, restarting every 0.25 s at 48 kHz.
+inline StereoSignal musicLikeInput(int length)
+{
+    StereoSignal s{std::vector<float>(static_cast<size_t>(length)),
+                   std::vector<float>(static_cast<size_t>(length))};
+    for (int n = 0; n < length; ++n)
+    {
+        const double t = n / 48000.0;
+        const double envelope = std::exp(-3.0 * std::fmod(t, 0.25));
+        s.left[static_cast<size_t>(n)] = static_cast<float>(0.4 * envelope * std::sin(2 * M_PI * 220 * t));
+        s.right[static_cast<size_t>(n)] = static_cast<float>(0.3 * envelope * std::sin(2 * M_PI * 331 * t));
+    }
+    return s;
+}
+
 // Magnitude of one frequency over samples [start, end) by the Goertzel recurrence, Hann-windowed.
 inline double toneLevel(const std::vector<float>& x, double frequency, double sampleRate, size_t start,
                         size_t end)

@@ -36,6 +36,50 @@ TEST(QuadratureOscillator, IncrementsAtTheReferenceFrequencies)
     }
 }
 
+// Where f / sr * 2^32 does not fit in 32 bits the increment is that product modulo 2^32,
+// which is the same oscillator as the phase wraps modulo 2^32 anyway: the shift aliases as
+// sampling implies. Every rate the processor accepts gives a defined increment.
+TEST(QuadratureOscillator, IncrementIsThePhaseStepModulo2To32AtEveryRate)
+{
+    const float rates[] = {1.0f, 2.0f, 1000.0f, 2000.0f, 44100.0f, 48000.0f, 384000.0f, 2147483647.0f};
+    for (float rate : rates)
+        for (float frequency : {-1000.0f, 1000.0f, 0.15f})
+        {
+            // The single-precision step as written, truncated, then reduced in exact arithmetic.
+            const float v = ((frequency * 256.0f) * (1.0f / rate)) * 16777216.0f;
+            const double reduced = std::fmod(std::trunc(static_cast<double>(v)), 4294967296.0);
+            const auto expected = static_cast<uint32_t>(static_cast<int64_t>(reduced));
+            QuadratureOscillator osc;
+            osc.setFrequency(frequency, rate);
+            EXPECT_EQ(static_cast<uint32_t>(osc.increment), expected) << frequency << " Hz at " << rate;
+        }
+
+    struct Case
+    {
+        float frequency, rate;
+        int32_t increment;
+    };
+    const Case cases[] = {
+        {1000.0f, 2000.0f, INT32_MIN},  // exactly 2^31: +Nyquist wraps onto -Nyquist
+        {-1000.0f, 2000.0f, INT32_MIN}, // -2^31 still fits
+        {1000.0f, 1000.0f, 0},          // one whole cycle per sample: standing still
+        {-1000.0f, 1.0f, 0},            // 1000 cycles per sample
+        {0.15f, 1.0f, 644245120},       // fits: truncated as at any ordinary rate
+        {1000.0f, 44100.0f, 97391544},
+        {NAN, 48000.0f, 0},
+        {INFINITY, 48000.0f, 0},
+        {-INFINITY, 48000.0f, 0},
+        {1.0e30f, 48000.0f, 0}, // a huge multiple of 2^32
+    };
+    for (const auto& c : cases)
+    {
+        QuadratureOscillator osc;
+        osc.increment = 12345;
+        osc.setFrequency(c.frequency, c.rate);
+        EXPECT_EQ(osc.increment, c.increment) << c.frequency << " Hz at " << c.rate;
+    }
+}
+
 TEST(QuadratureOscillator, SineAndCosineAreAQuarterCycleApartAndWrapSmoothly)
 {
     QuadratureOscillator osc;

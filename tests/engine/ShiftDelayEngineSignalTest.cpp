@@ -73,19 +73,6 @@ double maxDifference(const std::vector<float>& a, const std::vector<float>& b)
     return worst;
 }
 
-StereoSignal musicLikeInput(int length)
-{
-    StereoSignal s{std::vector<float>(static_cast<size_t>(length)),
-                   std::vector<float>(static_cast<size_t>(length))};
-    for (int n = 0; n < length; ++n)
-    {
-        const double t = n / 48000.0;
-        const double envelope = std::exp(-3.0 * std::fmod(t, 0.25));
-        s.left[static_cast<size_t>(n)] = static_cast<float>(0.4 * envelope * std::sin(2 * M_PI * 220 * t));
-        s.right[static_cast<size_t>(n)] = static_cast<float>(0.3 * envelope * std::sin(2 * M_PI * 331 * t));
-    }
-    return s;
-}
 } // namespace
 
 // The engine's loop against the plainly written algorithm, for settings that exercise
