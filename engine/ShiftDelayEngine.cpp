@@ -195,9 +195,11 @@ void ShiftDelayEngine::setSampleRate(int rate)
 
 void ShiftDelayEngine::setTempo(float bpm)
 {
-    if (bpm == tempo)
+    // A NaN or negative tempo gives no meaningful length: keep the last one. 0 makes every
+    // synchronised length the cap and +infinity makes it 0.
+    if (!(bpm >= 0.0f) || bpm == tempo)
         return;
-    tempo = bpm;
+    tempo = std::fabs(bpm); // -0 counts as 0
     updateTargetDelay();
 }
 
@@ -219,14 +221,21 @@ void ShiftDelayEngine::updateTargetDelay()
             length = length * 8.0f / 3.0f;
             break;
         }
-        // Written so that a NaN length also takes the cap.
-        targetDelay = length <= syncedDelayCapSamples ? length : syncedDelayCapSamples;
+        targetDelay = limitDelay(length);
         return;
     }
 
     // Above 384 kHz the free time could exceed the delay buffer: cap it like the synced lengths.
-    const float freeLength = sampleRate * parameters[delayParam].plain / 1000.0f;
-    targetDelay = freeLength <= syncedDelayCapSamples ? freeLength : syncedDelayCapSamples;
+    targetDelay = limitDelay(sampleRate * parameters[delayParam].plain / 1000.0f);
+}
+
+float ShiftDelayEngine::limitDelay(float length)
+{
+    // Written so that a NaN takes the cap. Within [0, cap] every delay the glide passes
+    // through converts to an int and reads inside the line.
+    if (!(length <= syncedDelayCapSamples))
+        return syncedDelayCapSamples;
+    return length > 0.0f ? length : 0.0f;
 }
 
 void ShiftDelayEngine::reset()

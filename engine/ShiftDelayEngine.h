@@ -36,8 +36,9 @@ public:
     void setSampleRate(int rate);
     void setBlockSize(int size) { blockSize = size; }
     void setNumChannels() { numChannels = 2; }
-    // Follows a new tempo in beats per minute; an unchanged tempo does nothing.
+    // Follows a new tempo in beats per minute; an unchanged, negative or NaN tempo does nothing.
     void setTempo(float bpm);
+    // Recomputes the delay target, always within [0, syncedDelayCapSamples].
     void updateTargetDelay();
     // Clears delay line, cut filter and allpass states; keeps everything else.
     void reset();
@@ -85,6 +86,8 @@ public:
     const FirstOrderFilter& getDelaySmoother() const { return delaySmoother; }
 
 private:
+    // A delay length within [0, syncedDelayCapSamples]; a NaN gives the cap.
+    static float limitDelay(float length);
     // True when every value the feedback loop carries from one sample to the next is finite.
     bool loopStateIsFinite() const;
     // Clears the loop after a non-finite value got in, so the wet path recovers.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace enginetest;
 
 namespace
@@ -130,7 +132,65 @@ TEST(ShiftDelayEngineDelay, TempoChangesRecomputeOnlyWhenDifferent)
     engine->setTempo(90.0f);
     EXPECT_EQ(engine->getTargetDelay(), freeTarget);
     engine->setTempo(91.0f);
-    EXPECT_NE(engine->getTargetDelay(), freeTarget);
+    EXPECT_EQ(engine->getTargetDelay(), 0.0f); // a record not yet set gives no delay
+}
+
+// What a play head may report: a tempo that is not a positive finite number keeps the last
+// good one, 0 keeps its outcome (every synchronised length is the cap), +infinity gives
+// 0 samples. The target stays within [0, 384000] and the output stays bounded.
+TEST(ShiftDelayEngineDelay, HostileTempoKeepsTheTargetInRangeAndTheOutputBounded)
+{
+    struct Case
+    {
+        const char* name;
+        float tempo;
+        float expectedTempo;
+        float expectedTarget; // for 1/4 at 48000 Hz, after 120 BPM
+    };
+    const Case cases[] = {
+        {"-1e-30", -1.0e-30f, 120.0f, 24000.0f}, {"-1e-4", -1.0e-4f, 120.0f, 24000.0f},
+        {"-120", -120.0f, 120.0f, 24000.0f},     {"NaN", NAN, 120.0f, 24000.0f},
+        {"-inf", -INFINITY, 120.0f, 24000.0f},   {"0", 0.0f, 0.0f, 384000.0f},
+        {"-0 is 0", -0.0f, 0.0f, 384000.0f},     {"+inf", INFINITY, INFINITY, 0.0f},
+    };
+    for (const auto& c : cases)
+    {
+        auto engine = makeConfiguredEngine();
+        engine->setNormalisedValue(syncParam, syncValue(6));
+        engine->setNormalisedValue(feedbackParam, 0.8f);
+        engine->setTempo(c.tempo);
+        engine->updateTargetDelay();
+        EXPECT_EQ(engine->getTempo(), c.expectedTempo) << c.name;
+        EXPECT_EQ(engine->getTargetDelay(), c.expectedTarget) << c.name;
+
+        StereoSignal signal = sine(440.0f, 48000.0f, 48000, 1.0f);
+        processInBlocks(*engine, signal);
+        float peak = 0.0f;
+        for (size_t n = 0; n < signal.left.size(); ++n)
+            peak = std::max({peak, std::fabs(signal.left[n]), std::fabs(signal.right[n])});
+        EXPECT_LT(peak, 3.0f) << c.name;
+        EXPECT_GE(engine->getCurrentDelay(), 0.0f) << c.name;
+        EXPECT_LE(engine->getCurrentDelay(), 384000.0f) << c.name;
+    }
+
+    // Every choice, at the lowest, an ordinary and the highest rate the processor passes on.
+    for (int rate : {1, 48000, 2147483647})
+    {
+        auto engine = makeConfiguredEngine();
+        engine->setSampleRate(rate);
+        for (int id = 1; id <= numSyncChoices; ++id)
+        {
+            engine->setNormalisedValue(syncParam, syncValue(id));
+            for (const auto& c : cases)
+            {
+                engine->setTempo(120.0f);
+                engine->setTempo(c.tempo);
+                engine->updateTargetDelay();
+                EXPECT_GE(engine->getTargetDelay(), 0.0f) << c.name << " id " << id << " at " << rate;
+                EXPECT_LE(engine->getTargetDelay(), 384000.0f) << c.name << " id " << id << " at " << rate;
+            }
+        }
+    }
 }
 
 // The glide is a one-pole of 10000 samples: 63 % of the way after 10000 samples, and it
