@@ -1,6 +1,7 @@
 #include "ShiftDelayEngine.h"
 
 #include "FastTanh.h"
+#include "FiniteSampleCheck.h"
 
 #include <cmath>
 
@@ -67,6 +68,24 @@ void ShiftDelayEngine::process(const float* const* inputs, float* const* outputs
     if (numSamples <= 0)
         return;
 
+    // Inputs are checked once per block before anything is written (the outputs may be the
+    // input arrays); only a block that holds a NaN or an infinity takes the screening loop.
+    const bool inputsFinite = allSamplesFinite(inputs[0], numSamples) &&
+                              (inputs[1] == inputs[0] || allSamplesFinite(inputs[1], numSamples));
+    if (inputsFinite)
+        processSamples<false>(inputs, outputs, numSamples);
+    else
+        processSamples<true>(inputs, outputs, numSamples);
+
+    // Finite input can still overflow in the loop (two inputs near the float maximum sum to
+    // infinity); a non-finite value would then circulate for good.
+    if (!loopStateIsFinite())
+        clearLoopState();
+}
+
+template <bool screenInputs>
+void ShiftDelayEngine::processSamples(const float* const* inputs, float* const* outputs, int numSamples)
+{
     const float* inLeft = inputs[0];
     const float* inRight = inputs[1];
     float* outLeft = outputs[0];
@@ -100,7 +119,11 @@ void ShiftDelayEngine::process(const float* const* inputs, float* const* outputs
         const float inR = inRight[n];
         const int r = noise.next();
 
-        const float x = (inL + inR) * 0.5f + fbState * fbGain +
+        // A NaN or infinity enters the loop as 0 and reaches the output only through its own
+        // dry term; the other input still counts.
+        const float loopL = screenInputs && !std::isfinite(inL) ? 0.0f : inL;
+        const float loopR = screenInputs && !std::isfinite(inR) ? 0.0f : inR;
+        const float x = (loopL + loopR) * 0.5f + fbState * fbGain +
                         (static_cast<float>(r) * ditherScale - 0.5f) * ditherLevel;
 
         const float d = glide.processSample(target);
@@ -147,10 +170,6 @@ void ShiftDelayEngine::process(const float* const* inputs, float* const* outputs
     allpassSections[4] = s4;
     allpassSections[5] = s5;
     feedbackState = fbState;
-
-    // A NaN or infinity from the input would otherwise circulate in the loop for good.
-    if (!loopStateIsFinite())
-        clearLoopState();
 }
 
 bool ShiftDelayEngine::loopStateIsFinite() const
@@ -170,7 +189,9 @@ void ShiftDelayEngine::clearLoopState()
     for (auto& section : allpassSections)
         section.reset();
     feedbackState = 0.0f;
-    delaySmoother.reset();
+    // The glide carries no signal: it goes on from where it is, unless it is itself broken.
+    if (!std::isfinite(delaySmoother.state))
+        delaySmoother.reset();
 }
 
 void ShiftDelayEngine::setSampleRate(int rate)

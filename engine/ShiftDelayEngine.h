@@ -86,11 +86,15 @@ public:
     const FirstOrderFilter& getDelaySmoother() const { return delaySmoother; }
 
 private:
+    // The per-sample loop. With screenInputs a non-finite input sample enters the loop as 0;
+    // without it the loop assumes finite inputs and saves the two tests per sample.
+    template <bool screenInputs>
+    void processSamples(const float* const* inputs, float* const* outputs, int numSamples);
     // A delay length within [0, syncedDelayCapSamples]; a NaN gives the cap.
     static float limitDelay(float length);
     // True when every value the feedback loop carries from one sample to the next is finite.
     bool loopStateIsFinite() const;
-    // Clears the loop after a non-finite value got in, so the wet path recovers.
+    // Clears the loop after a non-finite value got in, so the wet path recovers; keeps the glide.
     void clearLoopState();
 
     EngineParameter parameters[numParams];

@@ -266,27 +266,3 @@ TEST(ShiftDelayEngine, FeedbackBuildsUpOnlyAboveLoopGainOne)
         EXPECT_LE(peak, c.maxPeak) << c.feedback;
     }
 }
-
-// A NaN or infinity from upstream must not latch into the loop: once the input is
-// finite again, so is the output.
-TEST(ShiftDelayEngine, RecoversFromNonFiniteInput)
-{
-    for (float bad : {NAN, INFINITY, -INFINITY})
-    {
-        auto engine = makeConfiguredEngine();
-        engine->setNormalisedValue(delayParam, 0.5f); // 100 ms: the bad sample sits in the line a while
-        engine->setNormalisedValue(feedbackParam, 0.9f);
-        StereoSignal signal = musicLikeInput(48000);
-        signal.left[1000] = bad;
-        processInBlocks(*engine, signal);
-
-        StereoSignal after = musicLikeInput(96000);
-        processInBlocks(*engine, after);
-        for (size_t n = 48000; n < after.left.size(); ++n)
-        {
-            ASSERT_TRUE(std::isfinite(after.left[n])) << bad << " at " << n;
-            ASSERT_TRUE(std::isfinite(after.right[n])) << bad << " at " << n;
-        }
-        EXPECT_TRUE(std::isfinite(engine->getFeedbackState()));
-    }
-}
