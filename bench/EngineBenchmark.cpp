@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <vector>
 
 namespace
@@ -37,19 +38,25 @@ void runEngine(benchmark::State& state, float delayNormalised, float feedbackNor
     }
     float* channels[2] = {left.data(), right.data()};
 
+    // The counters are plain numbers computed from the CPU time of the timed loop: a rate
+    // counter would be printed with a unit ("52.67s", "398/s") that reads wrongly here.
+    const std::clock_t start = std::clock();
     for (auto _ : state)
     {
         engine.process(channels, channels, blockSize);
         benchmark::DoNotOptimize(left.data());
         benchmark::ClobberMemory();
     }
+    const double cpuSeconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 
     const double samples = static_cast<double>(state.iterations()) * blockSize;
     state.SetItemsProcessed(static_cast<int64_t>(samples));
-    state.counters["ns_per_sample"] =
-        benchmark::Counter(samples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    // Real-time factor: seconds of audio processed per second of CPU.
-    state.counters["realtime_factor"] = benchmark::Counter(samples / sampleRate, benchmark::Counter::kIsRate);
+    if (cpuSeconds > 0.0)
+    {
+        state.counters["ns_per_sample"] = cpuSeconds * 1e9 / samples;
+        // Real-time factor: seconds of audio processed per second of CPU.
+        state.counters["realtime_factor"] = samples / sampleRate / cpuSeconds;
+    }
 }
 
 void BM_DefaultSettings(benchmark::State& state)
