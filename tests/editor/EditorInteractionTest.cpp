@@ -1,8 +1,7 @@
-// The editor's wiring to the parameters: knob drags, the sync menu, the output-mode button and
-// typed values inside change gestures; the refresh from the processor; restored states.
+// The editor's wiring to the parameters: knob drags, the sync menu and the output-mode button
+// inside change gestures; the refresh from the processor; restored states. Typing into the value
+// boxes needs a window on screen: tests/editor/window/EditorValueBoxEditingTest.cpp.
 #include "EditorTestSupport.h"
-
-#include <cmath>
 
 using namespace editortest;
 
@@ -20,17 +19,6 @@ const KnobCase knobCases[] = {
     {delaySlider, delayValueBox, delayParam},    {feedbackSlider, feedbackValueBox, feedbackParam},
     {lowCutSlider, lowCutValueBox, lowCutParam}, {highCutSlider, highCutValueBox, highCutParam},
 };
-
-// Types text into a value box and presses Return, as a user does.
-void typeIntoValueBox(juce::Label& box, const juce::String& text)
-{
-    box.showEditor();
-    auto* textEditor = box.getCurrentTextEditor();
-    ASSERT_NE(textEditor, nullptr);
-    textEditor->setText(text, false);
-    textEditor->keyPressed(juce::KeyPress(juce::KeyPress::returnKey));
-    ASSERT_TRUE(pumpMessagesUntil([&] { return !box.isBeingEdited(); }));
-}
 } // namespace
 
 TEST(EditorInteraction, KnobDragIsOneGestureWithEveryChangeAndTheBoxTextFollowing)
@@ -158,72 +146,6 @@ TEST(EditorInteraction, OutputModeButtonSwitchesOnTheEditorsRecordAndTheRefreshS
     processor.dispatchPendingMessages();
     EXPECT_EQ(button.getButtonText(), "mono");
     EXPECT_FALSE(button.getToggleState());
-}
-
-TEST(EditorInteraction, TypedValuesSetTheParameterInAGestureAndShowTheProcessorsText)
-{
-    struct Case
-    {
-        Child box;
-        Child knob;
-        int parameter;
-        const char* typed;
-        float expected;
-    };
-    const float shift250 = static_cast<float>(0.5 + std::pow(0.25, 0.2) * 0.5);
-    const Case cases[] = {
-        {mixValueBox, mixSlider, wetDryParam, "+ 75 %", 0.75f},
-        {mixValueBox, mixSlider, wetDryParam, "1,5", 0.01f},
-        {mixValueBox, mixSlider, wetDryParam, "no number", 0.0f},
-        {shiftValueBox, shiftSlider, shiftParam, "+250 Hz", shift250},
-        {shiftValueBox, shiftSlider, shiftParam, "1000 Hz", 1.0f},
-        {delayValueBox, delaySlider, delayParam, "100 ms", 0.5f},
-        {feedbackValueBox, feedbackSlider, feedbackParam, "++25 %", 0.25f},
-        {lowCutValueBox, lowCutSlider, lowCutParam, "1,000 Hz", 0.0f},
-        {lowCutValueBox, lowCutSlider, lowCutParam, "3000Hz", 1.0f},
-        {highCutValueBox, highCutSlider, highCutParam, "+7525 Hz", 0.5f},
-    };
-    for (const auto& c : cases)
-    {
-        SCOPED_TRACE(testing::Message() << "typed '" << c.typed << "' for parameter " << c.parameter);
-        TarnwickSkewtideJuce processor;
-        OpenEditor editor(processor);
-        HostRecorder host(processor);
-        auto& box = editor.label(c.box);
-
-        typeIntoValueBox(box, c.typed);
-
-        ASSERT_EQ(host.events.size(), 3u);
-        EXPECT_EQ(host.events[0], begin(c.parameter));
-        EXPECT_EQ(host.events[1].kind, HostEvent::valueChanged);
-        EXPECT_EQ(host.events[1].index, c.parameter);
-        EXPECT_NEAR(host.events[1].value, c.expected, 1.0e-6);
-        EXPECT_EQ(host.events[2], end(c.parameter));
-        EXPECT_EQ(processor.getParameter(c.parameter), host.events[1].value);
-        EXPECT_EQ(editor.slider(c.knob).getValue(),
-                  knobValueFor(editor.slider(c.knob), processor.getParameter(c.parameter)));
-        EXPECT_EQ(box.getText(), processor.getParameterText(c.parameter));
-        EXPECT_NE(box.getText(), c.typed);
-    }
-}
-
-TEST(EditorInteraction, RefreshWhileAValueBoxIsEditedDiscardsTheEdit)
-{
-    TarnwickSkewtideJuce processor;
-    OpenEditor editor(processor);
-    HostRecorder host(processor);
-    auto& box = editor.label(mixValueBox);
-    box.showEditor();
-    ASSERT_NE(box.getCurrentTextEditor(), nullptr);
-    box.getCurrentTextEditor()->setText("33", false);
-
-    processor.setParameter(wetDryParam, 0.25f);
-    processor.dispatchPendingMessages();
-    EXPECT_FALSE(box.isBeingEdited());
-    EXPECT_EQ(box.getText(), "25.0 %");
-    pumpPendingMessages();
-    EXPECT_EQ(processor.getParameter(wetDryParam), 0.25f);
-    EXPECT_TRUE(host.events.empty());
 }
 
 TEST(EditorInteraction, HostAutomationMovesEveryControlWithoutTellingTheHost)

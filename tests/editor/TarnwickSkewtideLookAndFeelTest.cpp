@@ -409,7 +409,9 @@ TEST_F(LookAndFeelTest, ComboBoxDrawsOutlineButtonAndArrowsOnlyWhenEnabled)
     EXPECT_NEAR(disabledButton.getBlue(), enabledButton.getBlue(), 3);
 }
 
-TEST_F(DefaultLookAndFeelTest, LabelDrawsTextAtFullStrengthAndOnlyItsOutlineWhileEdited)
+// A label being edited is drawn in tests/editor/window/LabelEditingLookTest.cpp: its text editor
+// takes the keyboard focus, which only a component on screen can have.
+TEST_F(DefaultLookAndFeelTest, LabelDrawsItsTextAtFullStrengthAlsoWhenDisabled)
 {
     const uint32 background = 0xffffffff, text = 0xffff0000, outline = 0xff00ff00;
 
@@ -433,16 +435,6 @@ TEST_F(DefaultLookAndFeelTest, LabelDrawsTextAtFullStrengthAndOnlyItsOutlineWhil
     const auto disabled = paint();
     EXPECT_GT(countPixels(disabled, text), 20);
     EXPECT_EQ(argbAt(disabled, 40, 0), outline);
-    label.setEnabled(true);
-
-    // Being edited: the background and the outline, no text.
-    label.showEditor();
-    ASSERT_TRUE(label.isBeingEdited());
-    const auto edited = paint();
-    EXPECT_EQ(countPixels(edited, text), 0);
-    EXPECT_EQ(countPixels(edited, outline), 2 * 80 + 2 * 38);
-    EXPECT_EQ(countPixels(edited, background), 78 * 38);
-    label.hideEditor(true);
 }
 
 TEST_F(LookAndFeelTest, LinearSlidersDrawTheirTrackFillAndThumbRectangles)

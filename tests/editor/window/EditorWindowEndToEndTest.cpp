@@ -7,24 +7,6 @@ using namespace editortest;
 
 namespace
 {
-// Runs xdotool with the arguments while this thread goes on delivering the window's events.
-bool runXdotool(const juce::StringArray& arguments)
-{
-    juce::StringArray command("xdotool");
-    command.addArray(arguments);
-    juce::ChildProcess process;
-    if (!process.start(command, juce::ChildProcess::wantStdErr))
-        return false;
-    if (!pumpMessagesUntil([&] { return !process.isRunning(); }, 20000))
-    {
-        process.kill();
-        return false;
-    }
-    // Whatever the last action caused is delivered before the next one starts.
-    pumpMessagesUntil([] { return false; }, 150);
-    return process.getExitCode() == 0;
-}
-
 juce::String coordinate(int value)
 {
     return juce::String(value);

@@ -6,6 +6,24 @@
 
 namespace editortest
 {
+// Runs xdotool with the arguments while this thread goes on delivering the window's events.
+inline bool runXdotool(const juce::StringArray& arguments)
+{
+    juce::StringArray command("xdotool");
+    command.addArray(arguments);
+    juce::ChildProcess process;
+    if (!process.start(command, juce::ChildProcess::wantStdErr))
+        return false;
+    if (!pumpMessagesUntil([&] { return !process.isRunning(); }, 20000))
+    {
+        process.kill();
+        return false;
+    }
+    // Whatever the last action caused is delivered before the next one starts.
+    pumpMessagesUntil([] { return false; }, 150);
+    return process.getExitCode() == 0;
+}
+
 class WindowedEditor
 {
 public:
@@ -37,6 +55,17 @@ public:
                                             juce::ModifierKeys(), juce::MouseInputSource::defaultPressure,
                                             juce::MouseInputSource::defaultOrientation,
                                             juce::Time::currentTimeMillis());
+    }
+
+    // Gives the window the X server's keyboard focus, as a user's click into it does, and waits
+    // until JUCE has handled the focus event: the window then hands the focus to one of the
+    // editor's controls. The server reports the new focus at once; a window whose focus event
+    // JUCE has not handled yet takes no notice when the focus moves on again.
+    bool focusWindow()
+    {
+        const auto handle = reinterpret_cast<juce::pointer_sized_uint>(editor->getPeer()->getNativeHandle());
+        return runXdotool({"windowfocus", juce::String((juce::int64)handle)}) &&
+               pumpMessagesUntil([this] { return editor->hasKeyboardFocus(true); });
     }
 
     // The centre of a child, in the editor's coordinates.
