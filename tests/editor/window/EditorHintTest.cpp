@@ -1,6 +1,7 @@
 // Hover hints of the editor in a real window: which control the pointer is over decides the
 // hint, and the hint follows the pointer through painting.
 #include "EditorWindowSupport.h"
+#include "PaintedTextSupport.h"
 
 using namespace editortest;
 
@@ -110,4 +111,47 @@ TEST(EditorHint, HintFollowsThePointerThroughTheWindowsPaints)
     ASSERT_TRUE(pumpMessagesUntil([&] { return editor.getHoverId() == 0; }));
     EXPECT_TRUE(editor.getHintText().isEmpty());
     EXPECT_EQ(hintPixels(), 0);
+}
+
+TEST(EditorHint, HintIsDrawnInItsBoxWithItsFontAtEveryScale)
+{
+    WindowedEditor window;
+    ASSERT_TRUE(window.isShown());
+    auto& editor = *window.editor;
+
+    struct Case
+    {
+        int width, height;
+        Child knob;
+        const char* hint;
+    };
+    // The feedback hint is too long for one line of the box and wraps onto a second.
+    const Case cases[] = {
+        {530, 260, mixSlider, "Mix: controls the wet/dry balance"},
+        {530, 260, feedbackSlider, "Feedback: controls level of feedback around the shifted delayed signal"},
+        {1060, 520, mixSlider, "Mix: controls the wet/dry balance"},
+        {1060, 520, feedbackSlider, "Feedback: controls level of feedback around the shifted delayed signal"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.hint << " at " << c.width << " x " << c.height);
+        editor.setSize(c.width, c.height);
+        window.hoverAt(window.centreOf(c.knob));
+        const auto painted = paintEditorAlone(editor);
+        ASSERT_EQ(editor.getHintText(), c.hint);
+
+        const float scale = static_cast<float>(c.width) / 530.0f;
+        const auto box = scaledDesignRect(25, 200, 500, 42, scale);
+        const auto alone =
+            drawOnBackground(c.width, c.height,
+                             [&](juce::Graphics& g)
+                             {
+                                 g.setColour(juce::Colours::white);
+                                 g.setFont(designFont(18.5f, scale));
+                                 g.drawFittedText(c.hint, box, juce::Justification::bottomLeft, 2, 1.0f);
+                             });
+        const auto area = box.expanded(scaledDesign(2, scale) + 1);
+        ASSERT_GT(countInkedPixels(alone, area), 100 * scale * scale);
+        EXPECT_EQ(countDifferingPixels(painted, alone, area), 0);
+    }
 }
