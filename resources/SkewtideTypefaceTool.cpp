@@ -4,8 +4,10 @@
 //   skewtide_typeface_tool <font file> <output .cpp>
 //
 // The face is loaded from the file through FreeType, the glyphs of the characters 32..255 are
-// copied, narrowed slightly, into a CustomTypeface, and CustomTypeface::writeToStream (which
-// already zlib-compresses) produces the bytes. The output only changes when the font or JUCE does.
+// copied, narrowed to 96 % of their width, into a CustomTypeface, and
+// CustomTypeface::writeToStream (which already zlib-compresses) produces the bytes. The output is
+// a modified version of the font and says so in its header, as the font's licence (GPL 3,
+// section 5a) asks. It only changes when the font, the tool or JUCE does.
 #include <juce_graphics/juce_graphics.h>
 
 #include <iostream>
@@ -18,7 +20,9 @@ const char* const storedFamilyName = "Beteckna GS";
 const char* const storedStyleName = "Regular";
 
 // Narrows every glyph a little, outline and advance alike, so that the editor's logo words
-// fit the boxes they are drawn in at every scale (the source face is a hair too wide there).
+// fit the boxes they are drawn in at every scale (the source face is a hair too wide there:
+// "Skew" would be curtailed at every width). The editor test
+// EditorLogo.EveryWordFitsItsBoxAtEveryWidthTheResizerAllows checks it.
 constexpr float horizontalScale = 0.96f;
 
 void addCondensedGlyphs(juce::CustomTypeface& face, juce::Typeface& source)
@@ -50,6 +54,9 @@ juce::String toCppSource(const juce::MemoryBlock& bytes, const juce::String& fon
         << fontFileName
         << ".\n"
            "// Beteckna GS, GNU General Public License 3: see Beteckna-LICENSE.txt beside this file.\n"
+           "// Modified version: glyphs narrowed to "
+        << juce::roundToInt(horizontalScale * 100.0f)
+        << " % of their width, characters 32..255 only.\n"
            "// Regenerate with the target skewtide_regenerate_typeface instead of editing.\n"
            "#include \"EmbeddedTypeface.h\"\n"
            "\n"
