@@ -19,14 +19,18 @@ struct BenchResult
     double realTimeFactor = 0.0;
 };
 
-/** One second of mono white noise at -6 dBFS peak, the same every run; played in a loop. */
+constexpr int benchChannels = 2;
+
+/** One second of stereo white noise (independent channels) at -6 dBFS peak, the same every run; played in
+    a loop. */
 juce::AudioBuffer<float> makeNoise(double sampleRate)
 {
-    juce::AudioBuffer<float> noise(1, (int)sampleRate);
+    juce::AudioBuffer<float> noise(benchChannels, (int)sampleRate);
     juce::Random random(20240607);
 
     for (int n = 0; n < noise.getNumSamples(); ++n)
-        noise.setSample(0, n, random.nextFloat() - 0.5f);
+        for (int channel = 0; channel < benchChannels; ++channel)
+            noise.setSample(channel, n, random.nextFloat() - 0.5f);
 
     return noise;
 }
@@ -57,7 +61,8 @@ BenchResult benchOne(PluginLoader& loader, const PluginTarget& target, const juc
     const auto blockSize = arguments.blockSize;
     auto instance = loader.load(target, rate, blockSize);
 
-    ChannelLayout::configure(*instance, 1);
+    // Every plug-in is timed in the same layout, stereo in and out, unless it cannot take it.
+    ChannelLayout::configure(*instance, benchChannels);
     instance->setNonRealtime(false);
     instance->prepareToPlay(rate, blockSize);
 
@@ -91,7 +96,8 @@ int BenchCommand::run(const HostArguments& arguments)
 
     std::cout << "bench: " << arguments.benchSeconds << " s of noise at " << arguments.benchSampleRate
               << " Hz in blocks of " << arguments.blockSize
-              << " samples; ns per sample frame, all channels together\n";
+              << " samples; stereo in, stereo out where the plug-in supports it (see layout);"
+              << " ns per sample frame, all channels together\n";
     std::cout << "plug-in\tlayout\tns/sample\treal-time factor\trelative to first\n" << std::flush;
 
     double first = 0.0;

@@ -9,7 +9,9 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <csignal>
 #include <iostream>
+#include <limits>
 
 namespace
 {
@@ -35,13 +37,22 @@ void reportError(const juce::String& message)
 
 int main(int argc, char* argv[])
 {
-    juce::StringArray arguments;
+    // A FIFO whose reader goes away must end a write with an error message, not kill the host.
+    std::signal(SIGPIPE, SIG_IGN);
 
-    for (int i = 1; i < argc; ++i)
-        arguments.add(juce::String::fromUTF8(argv[i]));
+    juce::StringArray arguments;
 
     try
     {
+        for (int i = 1; i < argc; ++i)
+        {
+            // JUCE's strings overrun their buffers on invalid UTF-8, so such an argument goes no further.
+            if (!juce::CharPointer_UTF8::isValidString(argv[i], std::numeric_limits<int>::max()))
+                throw HostError("argument " + juce::String(i) + " is not valid UTF-8");
+
+            arguments.add(juce::String::fromUTF8(argv[i]));
+        }
+
         const auto parsed = HostArguments::parse(arguments);
 
         if (parsed.command == "help")

@@ -7,11 +7,32 @@
 
 #include <cmath>
 
+namespace
+{
+/** JUCE's LV2 hosting parses a parameter text itself (as a plain number in the parameter's range) rather
+    than asking the plug-in, which LV2 cannot do: "+25" would not mean what the plug-in shows. */
+void refuseTextsTheFormatCannotParse(const juce::AudioPluginInstance& instance,
+                                     const HostArguments& arguments)
+{
+    if (instance.getPluginDescription().pluginFormatName != "LV2")
+        return;
+
+    for (const auto& setting : arguments.settings)
+        if (setting.isText)
+            throw HostError(
+                "--text " + setting.id + "=" + setting.text +
+                ": an LV2 plug-in cannot parse its own texts; give a normalised value with --param " +
+                setting.id + "=VALUE");
+}
+} // namespace
+
 void PluginSettings::apply(juce::AudioPluginInstance& instance, const HostArguments& arguments)
 {
+    refuseTextsTheFormatCannotParse(instance, arguments);
+
     if (arguments.stateIn.has_value())
     {
-        const auto state = StateFile::read(*arguments.stateIn);
+        const auto state = StateFile::readFor(*arguments.stateIn, instance.getPluginDescription());
         instance.setStateInformation(state.getData(), (int)state.getSize());
     }
 

@@ -4,6 +4,7 @@
 #include "ChannelLayout.h"
 #include "DefaultInput.h"
 #include "HostError.h"
+#include "OutputTarget.h"
 #include "PluginLoader.h"
 #include "PluginSettings.h"
 #include "StateFile.h"
@@ -12,20 +13,14 @@
 
 #include <iostream>
 
-namespace
-{
-void requireFolder(const std::optional<juce::File>& file)
-{
-    if (file.has_value() && !file->getParentDirectory().isDirectory())
-        throw HostError("the folder of " + file->getFullPathName() + " does not exist");
-}
-} // namespace
-
 int RenderCommand::run(const HostArguments& arguments)
 {
     // Fail on an unwritable destination before the slow part.
-    requireFolder(arguments.outputFile);
-    requireFolder(arguments.stateOut);
+    const auto audioTarget = OutputTarget::resolve(*arguments.outputFile, "--out");
+    std::optional<OutputTarget> stateTarget;
+
+    if (arguments.stateOut.has_value())
+        stateTarget = OutputTarget::resolve(*arguments.stateOut, "--state-out");
 
     const auto input =
         arguments.inputFile.has_value() ? WavFile::read(*arguments.inputFile) : DefaultInput::create();
@@ -65,17 +60,28 @@ int RenderCommand::run(const HostArguments& arguments)
     instance->releaseResources();
     instance->setPlayHead(nullptr);
 
-    if (arguments.stateOut.has_value())
+    // Both files are written in full before either is put in place, so a failure leaves neither.
+    std::optional<OutputTarget::Staged> stagedState;
+
+    if (stateTarget.has_value())
     {
         juce::MemoryBlock state;
         instance->getStateInformation(state);
-        StateFile::writeAtomically(*arguments.stateOut, state);
+        stagedState =
+            stateTarget->stage([&state](const juce::File& file) { return StateFile::write(file, state); });
     }
 
-    WavFile::writeAtomically(*arguments.outputFile, output);
+    auto stagedAudio =
+        audioTarget.stage([&output](const juce::File& file) { return WavFile::write(file, output); });
+
+    if (stagedState.has_value())
+        stagedState->commit();
+
+    stagedAudio.commit();
 
     std::cout << "rendered " << arguments.outputFile->getFullPathName() << " (" << totalSamples
               << " samples, " << rate << " Hz, 2 channels, " << instance->getName() << " "
-              << instance->getPluginDescription().pluginFormatName << ")" << std::endl;
+              << instance->getPluginDescription().pluginFormatName << ", "
+              << ChannelLayout::describeCurrent(*instance) << ")" << std::endl;
     return 0;
 }

@@ -1,11 +1,20 @@
 #include "StateFile.h"
 
 #include "HostError.h"
+#include "Lv2StateCheck.h"
+#include "Vst3StateCheck.h"
 
 juce::MemoryBlock StateFile::read(const juce::File& file)
 {
+    if (file.isDirectory())
+        throw HostError("the state file is a directory: " + file.getFullPathName());
+
     if (!file.existsAsFile())
         throw HostError("state file not found: " + file.getFullPathName());
+
+    if (file.getSize() > maxStateBytes)
+        throw HostError("the state file is larger than " + juce::String(maxStateBytes) +
+                        " bytes: " + file.getFullPathName());
 
     juce::MemoryBlock bytes;
 
@@ -18,22 +27,28 @@ juce::MemoryBlock StateFile::read(const juce::File& file)
     return bytes;
 }
 
-void StateFile::writeAtomically(const juce::File& file, const juce::MemoryBlock& bytes)
+juce::MemoryBlock StateFile::readFor(const juce::File& file, const juce::PluginDescription& plugin)
 {
-    juce::TemporaryFile temporary(file, juce::TemporaryFile::useHiddenFile);
+    auto bytes = read(file);
 
-    {
-        juce::FileOutputStream stream(temporary.getFile());
+    if (plugin.pluginFormatName == "LV2")
+        Lv2StateCheck::check(bytes, plugin.fileOrIdentifier, file.getFullPathName());
+    else if (plugin.pluginFormatName == "VST3")
+        Vst3StateCheck::check(bytes, file.getFullPathName());
 
-        if (!stream.openedOk() || !stream.write(bytes.getData(), bytes.getSize()))
-            throw HostError("cannot write the state file " + file.getFullPathName());
+    return bytes;
+}
 
-        stream.flush();
+juce::Result StateFile::write(const juce::File& file, const juce::MemoryBlock& bytes)
+{
+    juce::FileOutputStream stream(file);
 
-        if (stream.getStatus().failed())
-            throw HostError("cannot write the state file " + file.getFullPathName());
-    }
+    if (!stream.openedOk())
+        return stream.getStatus();
 
-    if (!temporary.overwriteTargetFileWithTemporary())
-        throw HostError("cannot replace " + file.getFullPathName());
+    if (!stream.write(bytes.getData(), bytes.getSize()))
+        return stream.getStatus().failed() ? stream.getStatus() : juce::Result::fail("the write failed");
+
+    stream.flush();
+    return stream.getStatus();
 }

@@ -1,14 +1,21 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <juce_audio_processors/juce_audio_processors.h>
 
 /** Reads and writes the opaque state bytes of a plug-in (getStateInformation / setStateInformation). */
 class StateFile
 {
 public:
-    /** The whole file; throws HostError when it is missing, unreadable or empty. */
+    static constexpr juce::int64 maxStateBytes = 64 * 1024 * 1024;
+
+    /** The whole file; throws HostError when it is missing, unreadable, empty or larger than maxStateBytes.
+     */
     static juce::MemoryBlock read(const juce::File& file);
 
-    /** Writes through a temporary file that replaces the target only when complete. */
-    static void writeAtomically(const juce::File& file, const juce::MemoryBlock& bytes);
+    /** The whole file, checked to be a state that the plug-in's format hosting can restore safely (an LV2
+        state for that plug-in, or a VST3 state); throws HostError otherwise. */
+    static juce::MemoryBlock readFor(const juce::File& file, const juce::PluginDescription& plugin);
+
+    /** Writes the bytes into a new file. */
+    static juce::Result write(const juce::File& file, const juce::MemoryBlock& bytes);
 };

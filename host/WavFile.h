@@ -15,9 +15,10 @@ class WavFile
 public:
     static constexpr juce::int64 maxInputSamples = 48000 * 60 * 30; // half an hour at 48 kHz
 
-    /** Reads a mono or stereo file (WAV or AIFF); throws HostError on anything else. */
+    /** Reads a mono or stereo file (WAV or AIFF) whose structure holds every sample it declares; throws
+        HostError on anything else. */
     static AudioClip read(const juce::File& file);
 
-    /** Writes 32-bit float WAV through a temporary file that replaces the target only when complete. */
-    static void writeAtomically(const juce::File& file, const AudioClip& clip);
+    /** Writes the clip as 32-bit float WAV into a new file. */
+    static juce::Result write(const juce::File& file, const AudioClip& clip);
 };
