@@ -30,6 +30,12 @@ std::string makeTemporaryFile(const char* stem)
 }
 } // namespace
 
+bool HostRun::failedWithOneErrorLine() const
+{
+    return signal == 0 && exitCode > 0 && err.rfind("skewtide_host: error: ", 0) == 0 &&
+           err.find('\n') == err.size() - 1;
+}
+
 std::string HostRunner::hostPath()
 {
     return SKEWTIDE_HOST_BINARY;

@@ -12,6 +12,9 @@ struct HostRun
     std::string err;   // everything it wrote to stderr
 
     bool succeeded() const { return signal == 0 && exitCode == 0; }
+
+    /** Exited non-zero (no signal) with exactly one line on stderr, in the host's error form. */
+    bool failedWithOneErrorLine() const;
 };
 
 /** Runs the built skewtide_host as a child process, as a user or a script would. */
