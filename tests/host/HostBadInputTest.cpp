@@ -18,9 +18,9 @@ namespace
 struct BadInputCase
 {
     const char* name;
-    std::vector<std::string>
-        arguments;             // {in}, {out}, {dir}, {text}, {threeChannels}, {fakeVst3}, {plugin} expand
-    const char* expectedError; // a part of the message
+    std::vector<std::string> arguments; // {in}, {out}, {dir}, {text}, {threeChannels}, {fakeVst3}, {plugin},
+                                        // {lv2Plugin}, {bodeBundle}, {bodeUri} expand
+    const char* expectedError;          // a part of the message
 };
 
 const BadInputCase badInputCases[] = {
@@ -86,6 +86,13 @@ const BadInputCase badInputCases[] = {
      {"render", "--format", "vst3", "--format", "lv2", "--out", "{out}"},
      "takes one plug-in"},
     {"UnknownSubcommand", {"play", "{plugin}"}, "unknown subcommand 'play'"},
+    {"TextForAnLv2",
+     {"render", "{lv2Plugin}", "--text", "shift=+25", "--out", "{out}"},
+     "--param shift=VALUE"},
+    {"TextForAnLv2Bundle", // the Bode shifter is an LV2 whichever plug-ins are built
+     {"render", "--plugin", "{bodeBundle}", "--text", "shift=5", "--out", "{out}"},
+     "cannot parse its own texts"},
+    {"TextForAnLv2Uri", {"info", "--plugin", "{bodeUri}", "--text", "shift=5"}, "cannot parse its own texts"},
     {"NoSubcommand", {}, "no subcommand"},
 };
 
@@ -128,15 +135,19 @@ TEST_P(HostRejectsBadInput, WithOneLineOnStderrANonZeroExitAndNoOutputFile)
     std::ofstream(scratch.file("fake.vst3/Contents/x86_64-linux/fake.so")) << "not a shared object";
     const auto before = scratch.listing();
 
-    // The plug-in for cases that need one to load: this build's VST3, or the Bode shifter without it.
-    const auto plugin = TestPlugins::ourPluginIsBuilt() ? TestPlugins::ours("vst3") : TestPlugins::bode();
+    // The plug-in for cases that need one to load: this build's VST3, or the Bode shifter without it; the
+    // same for an LV2.
+    const auto ours = TestPlugins::ourPluginIsBuilt();
+    const auto plugin = ours ? TestPlugins::ours("vst3") : TestPlugins::bode();
+    const auto lv2Plugin = ours ? TestPlugins::ours("lv2") : TestPlugins::bode();
     std::vector<std::string> arguments;
 
     for (const auto& argument : badCase.arguments)
     {
-        if (argument == "{plugin}")
+        if (argument == "{plugin}" || argument == "{lv2Plugin}")
         {
-            arguments.insert(arguments.end(), plugin.begin(), plugin.end());
+            const auto& chosen = argument == "{plugin}" ? plugin : lv2Plugin;
+            arguments.insert(arguments.end(), chosen.begin(), chosen.end());
             continue;
         }
 
@@ -146,6 +157,8 @@ TEST_P(HostRejectsBadInput, WithOneLineOnStderrANonZeroExitAndNoOutputFile)
         expanded = replaceAll(expanded, "{text}", scratch.file("notes.txt"));
         expanded = replaceAll(expanded, "{threeChannels}", scratch.file("three.wav"));
         expanded = replaceAll(expanded, "{fakeVst3}", scratch.file("fake.vst3"));
+        expanded = replaceAll(expanded, "{bodeBundle}", "/usr/lib/lv2/bode_shifter-swh.lv2");
+        expanded = replaceAll(expanded, "{bodeUri}", TestPlugins::bodeUri);
         arguments.push_back(expanded);
     }
 
