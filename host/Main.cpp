@@ -4,6 +4,7 @@
 #include "HostArguments.h"
 #include "HostError.h"
 #include "InfoCommand.h"
+#include "PluginSettings.h"
 #include "RenderCommand.h"
 #include "SnapshotCommand.h"
 
@@ -19,6 +20,9 @@ int runCommand(const HostArguments& arguments)
 {
     // The main thread becomes JUCE's message thread, which VST3 and LV2 hosting expect.
     juce::ScopedJuceInitialiser_GUI juceRuntime;
+
+    if (arguments.command == "render" || arguments.command == "info")
+        PluginSettings::checkBeforeLoading(arguments);
 
     if (arguments.command == "render")
         return RenderCommand::run(arguments);

@@ -72,6 +72,28 @@ juce::String PluginLoader::describe(const PluginTarget& target)
     return target.location;
 }
 
+PluginLoader::Identity PluginLoader::identify(const PluginTarget& target)
+{
+    if (target.kind == PluginTarget::Kind::builtVst3)
+        return {"VST3", {}};
+
+    if (target.kind == PluginTarget::Kind::builtLv2)
+        return {"LV2", builtLv2Uri()};
+
+    if (looksLikeUri(target.location))
+        return {"LV2", target.location};
+
+    const auto file = absoluteFile(target.location);
+
+    if (file.hasFileExtension("vst3"))
+        return {"VST3", {}};
+
+    if (isLv2Bundle(file))
+        return {"LV2", Lv2BundleManifest::findPluginUris(file)[0]};
+
+    return {};
+}
+
 std::unique_ptr<juce::AudioPluginInstance> PluginLoader::load(const PluginTarget& target, double sampleRate,
                                                               int blockSize)
 {

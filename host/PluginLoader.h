@@ -16,6 +16,16 @@ public:
     std::unique_ptr<juce::AudioPluginInstance> load(const PluginTarget& target, double sampleRate,
                                                     int blockSize);
 
+    /** The format ("VST3" or "LV2") a target is in and, for an LV2, the URI of the plug-in it names, told
+        from the target alone without loading anything; an empty format when the target names neither. */
+    struct Identity
+    {
+        juce::String formatName;
+        juce::String lv2Uri;
+    };
+
+    static Identity identify(const PluginTarget& target);
+
     /** A short label for the target, for messages and tables. */
     static juce::String describe(const PluginTarget& target);
 

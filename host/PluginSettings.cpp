@@ -3,6 +3,7 @@
 #include "BlockRenderer.h"
 #include "HostError.h"
 #include "ParameterAddress.h"
+#include "PluginLoader.h"
 #include "StateFile.h"
 
 #include <cmath>
@@ -11,10 +12,9 @@ namespace
 {
 /** JUCE's LV2 hosting parses a parameter text itself (as a plain number in the parameter's range) rather
     than asking the plug-in, which LV2 cannot do: "+25" would not mean what the plug-in shows. */
-void refuseTextsTheFormatCannotParse(const juce::AudioPluginInstance& instance,
-                                     const HostArguments& arguments)
+void refuseTextsTheFormatCannotParse(const juce::String& formatName, const HostArguments& arguments)
 {
-    if (instance.getPluginDescription().pluginFormatName != "LV2")
+    if (formatName != "LV2")
         return;
 
     for (const auto& setting : arguments.settings)
@@ -26,13 +26,24 @@ void refuseTextsTheFormatCannotParse(const juce::AudioPluginInstance& instance,
 }
 } // namespace
 
+void PluginSettings::checkBeforeLoading(const HostArguments& arguments)
+{
+    const auto identity = PluginLoader::identify(arguments.singleTarget());
+    refuseTextsTheFormatCannotParse(identity.formatName, arguments);
+
+    if (arguments.stateIn.has_value())
+        StateFile::readFor(*arguments.stateIn, identity.formatName, identity.lv2Uri);
+}
+
 void PluginSettings::apply(juce::AudioPluginInstance& instance, const HostArguments& arguments)
 {
-    refuseTextsTheFormatCannotParse(instance, arguments);
+    const auto description = instance.getPluginDescription();
+    refuseTextsTheFormatCannotParse(description.pluginFormatName, arguments);
 
     if (arguments.stateIn.has_value())
     {
-        const auto state = StateFile::readFor(*arguments.stateIn, instance.getPluginDescription());
+        const auto state = StateFile::readFor(*arguments.stateIn, description.pluginFormatName,
+                                              description.fileOrIdentifier);
         instance.setStateInformation(state.getData(), (int)state.getSize());
     }
 

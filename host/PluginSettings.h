@@ -8,9 +8,15 @@
 class PluginSettings
 {
 public:
-    /** Restores --state-in, then applies --param and --text in the order given, then --bypass. Call it
-        after prepareToPlay: JUCE's LV2 hosting re-creates the plug-in there from its port values, which
-        take up changed values only in the next block, so earlier changes would be lost. */
+    /** Checks before any plug-in loads what can be checked from the command line: --state-in must be a
+        state the target's format can restore safely, and --text needs a format whose plug-in parses its
+        own texts. Throws HostError. */
+    static void checkBeforeLoading(const HostArguments& arguments);
+
+    /** Restores --state-in (checked again, against the loaded plug-in), then applies --param and --text in
+       the order given, then --bypass. Call it after prepareToPlay: JUCE's LV2 hosting re-creates the plug-in
+       there from its port values, which take up changed values only in the next block, so earlier changes
+       would be lost. */
     static void apply(juce::AudioPluginInstance& instance, const HostArguments& arguments);
 
     /** Runs two blocks of silence through the prepared plug-in so that the format wrappers pass restored

@@ -27,13 +27,14 @@ juce::MemoryBlock StateFile::read(const juce::File& file)
     return bytes;
 }
 
-juce::MemoryBlock StateFile::readFor(const juce::File& file, const juce::PluginDescription& plugin)
+juce::MemoryBlock StateFile::readFor(const juce::File& file, const juce::String& formatName,
+                                     const juce::String& lv2Uri)
 {
     auto bytes = read(file);
 
-    if (plugin.pluginFormatName == "LV2")
-        Lv2StateCheck::check(bytes, plugin.fileOrIdentifier, file.getFullPathName());
-    else if (plugin.pluginFormatName == "VST3")
+    if (formatName == "LV2")
+        Lv2StateCheck::check(bytes, lv2Uri, file.getFullPathName());
+    else if (formatName == "VST3")
         Vst3StateCheck::check(bytes, file.getFullPathName());
 
     return bytes;

@@ -12,9 +12,11 @@ public:
      */
     static juce::MemoryBlock read(const juce::File& file);
 
-    /** The whole file, checked to be a state that the plug-in's format hosting can restore safely (an LV2
-        state for that plug-in, or a VST3 state); throws HostError otherwise. */
-    static juce::MemoryBlock readFor(const juce::File& file, const juce::PluginDescription& plugin);
+    /** The whole file, checked to be a state that the format's hosting can restore safely: for "LV2" a
+        state of the plug-in with that URI (any plug-in when the URI is empty), for "VST3" a VST3 state;
+        throws HostError otherwise. */
+    static juce::MemoryBlock readFor(const juce::File& file, const juce::String& formatName,
+                                     const juce::String& lv2Uri);
 
     /** Writes the bytes into a new file. */
     static juce::Result write(const juce::File& file, const juce::MemoryBlock& bytes);

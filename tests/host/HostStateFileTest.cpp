@@ -158,7 +158,7 @@ TEST_P(HostRestoresState, ThatItWroteItself)
     EXPECT_NE(run.out.find("\t0.75\t"), std::string::npos) << run.out;
 }
 
-TEST_P(HostRestoresState, CutAtAnyLengthOrWithAnyByteFlippedWithoutCrashing)
+TEST_P(HostRestoresState, CutToAnyLengthWithoutCrashing)
 {
     ScratchDirectory scratch;
     const auto state = writtenState(scratch);
@@ -170,6 +170,16 @@ TEST_P(HostRestoresState, CutAtAnyLengthOrWithAnyByteFlippedWithoutCrashing)
         damaged.push_back(state.substr(0, length));
         labels.push_back("cut to " + std::to_string(length) + " bytes");
     }
+
+    expectNoFailures(restoreAll(scratch, GetParam().arguments, damaged), labels);
+}
+
+TEST_P(HostRestoresState, WithAnyByteFlippedWithoutCrashing)
+{
+    ScratchDirectory scratch;
+    const auto state = writtenState(scratch);
+    ASSERT_FALSE(state.empty());
+    std::vector<std::string> damaged, labels;
 
     for (size_t position = 0; position < state.size(); ++position)
         for (const auto mask : {0x01, 0xff})
