@@ -55,11 +55,14 @@ reportFinding() {
     report="$(sed -n '/ERROR:\|ALARM:\|Invariant violated\|runtime error:/,/^SUMMARY/p' "$2" | head -n 24)"
     echo "$report"
     grep -q '^SUMMARY' <<< "$report" || grep -m1 '^SUMMARY' "$2" || true
+    # A seed names itself in the line before its report; a mutation is saved by libFuzzer.
+    grep '^Running: ' "$2" | tail -n 1 || true
     grep -E 'Test unit written|^Base64' "$2" || true
 }
 
-# runTarget <name> <largest input to make while fuzzing>: first every seed once (the committed
-# ones and, for the state reader, the large shapes), then mutations of the committed ones.
+# runTarget <name> <largest input to make while fuzzing>: first every seed once, each in its own
+# run so that every failing one is named (the committed ones and, for the state reader, the
+# large shapes), then mutations of the committed ones.
 runTarget() {
     local name="$1" maxLen="$2" status=0
     local binary="$buildDir/tests/fuzz/skewtide_fuzz_$name"
@@ -72,12 +75,21 @@ runTarget() {
     fi
 
     export UBSAN_OPTIONS="print_stacktrace=1" ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_fatal=1"
-    echo "$name: $(ls "$corpus" | wc -l) seeds and $(ls "$large" | wc -l) large inputs once each"
-    "$binary" "${limits[@]}" "$corpus"/* "$large"/* > "$log" 2>&1 || status=$?
-    if [ "$status" -ne 0 ]; then
-        reportFinding "$name" "$log" "$status"
-        return 1
-    fi
+    echo "$name: $(ls "$corpus" | wc -l) seeds and $(ls "$large" | wc -l) large inputs, once each"
+    local input seedLog seedsFailed=0
+    for input in "$corpus"/* "$large"/*; do
+        seedLog="$findings/$name-$(basename "$input").log"
+        status=0
+        "$binary" "${limits[@]}" "$input" > "$seedLog" 2>&1 || status=$?
+        if [ "$status" -ne 0 ]; then
+            reportFinding "$name" "$seedLog" "$status"
+            seedsFailed=1
+        else
+            rm -f "$seedLog"
+        fi
+    done
+    # Fuzzing would only find the same inputs again.
+    [ "$seedsFailed" -eq 0 ] || return 1
 
     echo "$name: fuzzing for ${seconds} s"
     "$binary" "${limits[@]}" -max_len="$maxLen" -max_total_time="$seconds" \
