@@ -228,6 +228,8 @@ juce::String HostArguments::usage()
            "  help\n"
            "\n"
            "Parameters are addressed by id; --param takes a normalised value from 0 to 1, --text a text\n"
-           "the plug-in parses itself. Without --format or --plugin the VST3 of this build is used.\n"
-           "Without --in the built-in default input (48000 Hz, stereo) is rendered.\n";
+           "the plug-in parses itself (VST3 only: an LV2 cannot). Without --format or --plugin the VST3 of\n"
+           "this build is used. Without --in the built-in default input (48000 Hz, stereo) is rendered.\n"
+           "--out and --state-out replace a regular file only once it is complete, follow symbolic links,\n"
+           "write into a FIFO or character device as it is, and refuse a directory.\n";
 }
