@@ -7,6 +7,7 @@
 #include <cfloat>
 #include <cstring>
 #include <iomanip>
+#include <limits>
 #include <locale>
 #include <sstream>
 #include <string_view>
@@ -59,11 +60,39 @@ std::string_view documentText(const void* data, int sizeInBytes)
         return {};
 
     const auto available = (size_t)juce::jmin(length, sizeInBytes - 8);
-    std::string_view text(bytes + 8, available);
-    text = text.substr(0, text.find('\0'));
+    const std::string_view text(bytes + 8, available);
+    return text.substr(0, text.find('\0'));
+}
 
-    if (!juce::CharPointer_UTF8::isValidString(text.data(), (int)text.size()))
-        return {};
+// The decoded text of a value as a framework string.
+juce::String decodedValue(std::string_view rawValue)
+{
+    const auto decoded = XmlRootElementReader::decodeValue(rawValue);
+    return juce::String::fromUTF8(decoded.data(), (int)decoded.size());
+}
+
+// Replaces every exponent of more than four significant digits by 9999, which gives the same
+// number (infinity or zero, past the double range either way). The framework's reader would
+// accumulate such an exponent in an int, which overflows.
+std::string withBoundedExponents(std::string text)
+{
+    for (size_t i = 0; i < text.size(); ++i)
+    {
+        if (text[i] != 'e' && text[i] != 'E')
+            continue;
+        size_t start = i + 1;
+        if (start < text.size() && (text[start] == '+' || text[start] == '-'))
+            ++start;
+        size_t end = start;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+            ++end;
+        size_t significant = start;
+        while (significant < end && text[significant] == '0')
+            ++significant;
+        if (end - significant > 4)
+            text.replace(start, end - start, "9999");
+        i = start;
+    }
     return text;
 }
 
@@ -71,7 +100,8 @@ std::string_view documentText(const void* data, int sizeInBytes)
 // number (the framework would read "nan" and "inf" as such) reads as 0.
 double readNumber(std::string_view rawValue)
 {
-    const auto text = juce::String::fromUTF8(XmlRootElementReader::decodeValue(rawValue).c_str());
+    const auto decoded = withBoundedExponents(XmlRootElementReader::decodeValue(rawValue));
+    const auto text = juce::String::fromUTF8(decoded.data(), (int)decoded.size());
     auto p = text.getCharPointer().findEndOfWhitespace();
     if (*p == '-' || *p == '+')
         ++p;
@@ -80,10 +110,22 @@ double readNumber(std::string_view rawValue)
     return text.getDoubleValue();
 }
 
-// An integer read from the start of an attribute's text, as the framework reads one.
+// An integer read from the start of an attribute's text as the framework reads one (blanks, an
+// optional minus sign, digits), but held to the int range rather than wrapped around it.
 int readInt(std::string_view rawValue)
 {
-    return juce::String::fromUTF8(XmlRootElementReader::decodeValue(rawValue).c_str()).getIntValue();
+    const auto text = decodedValue(rawValue);
+    auto p = text.getCharPointer().findEndOfWhitespace();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+
+    juce::int64 magnitude = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+        magnitude = juce::jmin(magnitude * 10 + (*p - '0'), (juce::int64)1 << 32);
+
+    return (int)juce::jlimit((juce::int64)std::numeric_limits<int>::min(),
+                             (juce::int64)std::numeric_limits<int>::max(), negative ? -magnitude : magnitude);
 }
 
 // Narrows to single precision without leaving the float range.

@@ -25,6 +25,52 @@ bool isXmlCharacter(char32_t c)
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// True when the text is UTF-8 in its shortest form: no overlong sequence, no surrogate, nothing
+// beyond U+10FFFF. Text in any other form is no document; it must not reach the framework's
+// strings, which size a copy by one reading of such bytes and fill it by another.
+bool isStrictUtf8(std::string_view text)
+{
+    for (size_t i = 0; i < text.size();)
+    {
+        const auto lead = (unsigned char)text[i];
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+
+        size_t length;
+        unsigned char low = 0x80, high = 0xBF; // allowed range of the second byte
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+        {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        }
+        else if (lead >= 0xF0 && lead <= 0xF4)
+        {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        }
+        else
+            return false;
+
+        if (text.size() - i < length)
+            return false;
+        const auto second = (unsigned char)text[i + 1];
+        if (second < low || second > high)
+            return false;
+        for (size_t k = 2; k < length; ++k)
+            if (((unsigned char)text[i + k] & 0xC0) != 0x80)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
 // Reads the reference that starts at text[position] == '&' and moves past its ';'.
 // Accepts the five predefined entities and decimal or hexadecimal character references.
 bool readReference(std::string_view text, size_t& position, char32_t& character)
@@ -117,7 +163,7 @@ bool XmlRootElementReader::read(std::string_view documentText)
     attributes.clear();
     openElements.clear();
 
-    if (readDocument())
+    if (isStrictUtf8(text) && readDocument())
         return true;
 
     tagName = {};

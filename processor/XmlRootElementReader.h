@@ -5,8 +5,8 @@
 #include <vector>
 
 // Reads the root element of an XML text, its tag name and attributes, after checking that
-// the whole text is a well-formed document: a prolog of an optional declaration, comments
-// and processing instructions, one root element, then only comments, processing
+// the whole text is UTF-8 in its shortest form and a well-formed document: a prolog of an optional
+// declaration, comments and processing instructions, one root element, then only comments, processing
 // instructions and white space. Child elements, text, CDATA and comments inside the root
 // are checked and skipped.
 //
