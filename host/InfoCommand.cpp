@@ -37,6 +37,8 @@ int InfoCommand::run(const HostArguments& arguments)
 {
     PluginLoader loader;
     auto instance = loader.load(arguments.singleTarget(), infoSampleRate, arguments.blockSize);
+    // The layout a DAW gets when it takes the plug-in's own default, before asking for any.
+    const auto defaultLayout = ChannelLayout::describeCurrent(*instance);
     const auto layouts = ChannelLayout::describeSupported(*instance);
 
     instance->prepareToPlay(infoSampleRate, arguments.blockSize);
@@ -50,6 +52,7 @@ int InfoCommand::run(const HostArguments& arguments)
     printRecord({"version", description.version});
     printRecord({"format", description.pluginFormatName});
     printRecord({"identifier", description.fileOrIdentifier});
+    printRecord({"default layout", defaultLayout});
     printRecord({"layouts", layouts.joinIntoString("; ")});
     printRecord({"latency", juce::String(instance->getLatencySamples())});
 

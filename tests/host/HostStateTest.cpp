@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
 
 namespace
 {
@@ -66,20 +65,8 @@ TEST_P(HostRoundTripsState, RestoresEveryParameterThatRenderSaved)
     }
 }
 
-TEST_P(HostRoundTripsState, IgnoresAStateThatIsNotOneWithoutCrashing)
-{
-    SKIP_UNLESS_OUR_PLUGIN_IS_BUILT();
-    ScratchDirectory scratch;
-    const auto state = scratch.file("garbage.bin");
-    std::ofstream(state) << "this is no saved state of any plug-in";
-
-    const auto run = HostRunner::run({"info", "--format", GetParam(), "--state-in", state});
-    ASSERT_EQ(run.signal, 0) << run.err;
-    ASSERT_EQ(run.exitCode, 0) << run.err;
-    const auto* wetDry = HostInfo::parse(run.out).parameter("wetDry");
-    ASSERT_NE(wetDry, nullptr);
-    EXPECT_NEAR(wetDry->value, 0.5, 1.0e-7);
-}
+// States that are not the plug-in's own, handed to the plug-in inside well-formed state files of the
+// host, are in HostPluginStateTest.cpp.
 
 INSTANTIATE_TEST_SUITE_P(Formats, HostRoundTripsState, testing::Values("vst3", "lv2"),
                          [](const auto& info) { return info.param; });
