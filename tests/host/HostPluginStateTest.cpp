@@ -2,6 +2,7 @@
 // host's state files, restore or are ignored, and never crash the host.
 #include "HostInfo.h"
 #include "HostRunner.h"
+#include "ParallelRuns.h"
 #include "PluginStateFiles.h"
 #include "ScratchDirectory.h"
 #include "TestPlugins.h"
@@ -9,10 +10,6 @@
 #include "TestWav.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <atomic>
-#include <thread>
 
 namespace
 {
@@ -198,27 +195,19 @@ TEST(HostVst3State, EverySingleByteFlipOfASavedStateLoadsWithoutACrash)
             for (uint8_t mask : {0x01, 0x80, 0xff})
                 flips.push_back({state, position, mask});
 
-    std::atomic<size_t> next{0};
     std::vector<std::string> failures(flips.size());
-    std::vector<std::thread> workers;
-    for (unsigned w = 0; w < std::max(2u, std::thread::hardware_concurrency()); ++w)
-        workers.emplace_back(
-            [&, w]
-            {
-                const auto file = scratch.file("flipped-" + std::to_string(w) + ".state");
-                for (size_t i; (i = next++) < flips.size();)
-                {
-                    auto bytes = *flips[i].state;
-                    bytes[flips[i].position] ^= flips[i].mask;
-                    PluginStateFiles::write(file, "vst3", bytes, written);
-                    const auto run = restore("vst3", file);
-                    if (!run.succeeded())
-                        failures[i] = "signal " + std::to_string(run.signal) + ", exit " +
-                                      std::to_string(run.exitCode) + ": " + run.err;
-                }
-            });
-    for (auto& worker : workers)
-        worker.join();
+    runInParallel(flips.size(),
+                  [&](size_t i, unsigned worker)
+                  {
+                      const auto file = scratch.file("flipped-" + std::to_string(worker) + ".state");
+                      auto bytes = *flips[i].state;
+                      bytes[flips[i].position] ^= flips[i].mask;
+                      PluginStateFiles::write(file, "vst3", bytes, written);
+                      const auto run = restore("vst3", file);
+                      if (!run.succeeded())
+                          failures[i] = "signal " + std::to_string(run.signal) + ", exit " +
+                                        std::to_string(run.exitCode) + ": " + run.err;
+                  });
 
     int failed = 0;
     for (size_t i = 0; i < flips.size(); ++i)

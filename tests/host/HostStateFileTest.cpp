@@ -2,6 +2,7 @@
 // or a file of a hostile shape, ends in one error line and a non-zero exit, never in a crash of the
 // format's own loader (lilv for LV2, JUCE's XML reader for VST3).
 #include "HostRunner.h"
+#include "ParallelRuns.h"
 #include "ScratchDirectory.h"
 #include "TestPlugins.h"
 #include "TestSignals.h"
@@ -9,11 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 namespace
 {
@@ -64,27 +62,16 @@ std::string judge(const HostRun& run)
 std::vector<std::string> restoreAll(const ScratchDirectory& scratch, const std::vector<std::string>& plugin,
                                     const std::vector<std::string>& states)
 {
-    std::atomic<size_t> next{0};
     std::vector<std::string> failures(states.size());
-    std::vector<std::thread> workers;
-
-    for (unsigned w = 0; w < std::max(2u, std::thread::hardware_concurrency()); ++w)
-        workers.emplace_back(
-            [&, w]
-            {
-                const auto file = scratch.file("damaged-" + std::to_string(w) + ".state");
-
-                for (size_t i; (i = next++) < states.size();)
-                {
-                    std::ofstream(file, std::ios::binary) << states[i];
-                    std::vector<std::string> arguments = {"info", "--state-in", file};
-                    arguments.insert(arguments.end(), plugin.begin(), plugin.end());
-                    failures[i] = judge(HostRunner::run(arguments));
-                }
-            });
-
-    for (auto& worker : workers)
-        worker.join();
+    runInParallel(states.size(),
+                  [&](size_t i, unsigned worker)
+                  {
+                      const auto file = scratch.file("damaged-" + std::to_string(worker) + ".state");
+                      std::ofstream(file, std::ios::binary) << states[i];
+                      std::vector<std::string> arguments = {"info", "--state-in", file};
+                      arguments.insert(arguments.end(), plugin.begin(), plugin.end());
+                      failures[i] = judge(HostRunner::run(arguments));
+                  });
 
     return failures;
 }
