@@ -3,7 +3,8 @@
 # - the processor's tests under ThreadSanitizer (parameter changes and state restores racing
 #   audio blocks);
 # - the processor's, editor's and engine's tests under AddressSanitizer with leak checking and
-#   UndefinedBehaviorSanitizer (editors opened and closed many times, hostile states);
+#   UndefinedBehaviorSanitizer (editors opened and closed many times, hostile states), in a
+#   Debug build in which any framework assertion that the editor tests trip also fails;
 # - each libFuzzer target (saved states, typed values) on its seeds, the large hostile states
 #   and about 30 s of mutations (tests/fuzz/run_fuzzers.sh).
 # Any sanitizer report or fuzzer finding fails the script.
@@ -15,11 +16,12 @@ bash scripts/setup.sh build
 ctest --test-dir build --output-on-failure --timeout 600 -j "$jobs"
 
 cmake -S . -B build-thread -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSKEWTIDE_SANITIZER=thread > /dev/null
+# GCC's -fsanitize=undefined leaves out float-to-int conversions that overflow: name them.
 cmake -S . -B build-address -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DSKEWTIDE_SANITIZER="address,undefined" > /dev/null
+    -DSKEWTIDE_SANITIZER="address,undefined,float-cast-overflow" > /dev/null
 cmake --build build-thread --parallel "$jobs" --target skewtide_processor_tests
 cmake --build build-address --parallel "$jobs" \
-    --target skewtide_processor_tests skewtide_editor_tests skewtide_engine_tests
+    --target skewtide_processor_tests skewtide_editor_tests skewtide_editor_window_tests skewtide_engine_tests
 
 TSAN_OPTIONS="halt_on_error=1" ./build-thread/tests/processor/skewtide_processor_tests --gtest_brief=1
 
@@ -27,7 +29,8 @@ TSAN_OPTIONS="halt_on_error=1" ./build-thread/tests/processor/skewtide_processor
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 export ASAN_OPTIONS="detect_leaks=1"
 ./build-address/tests/processor/skewtide_processor_tests --gtest_brief=1
-./build-address/tests/editor/skewtide_editor_tests --gtest_brief=1
+ctest --test-dir build-address --output-on-failure \
+    -R '^(EditorTests\.NoFrameworkAssertion|EditorWindow\.UnderXvfb)$'
 ./build-address/tests/engine/skewtide_engine_tests --gtest_brief=1 \
     --gtest_filter=-FastTanh.StaysWithinTwoUlpOfTheDoublePrecisionTanhForEveryFloat
 unset UBSAN_OPTIONS ASAN_OPTIONS
