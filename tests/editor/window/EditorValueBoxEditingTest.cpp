@@ -130,11 +130,15 @@ TEST(EditorValueBoxEditing, LosingTheKeyboardFocusDiscardsTheEdit)
              sync.grabKeyboardFocus();
              return sync.hasKeyboardFocus(false);
          }},
-        {"another window takes the focus",
+        // The window's peer is told of the loss as JUCE's X event handling tells it of a focus-out.
+        // Moving the X focus with xdotool alone is not enough: JUCE ignores a focus-out unless it
+        // has seen the matching focus-in, and without a window manager whether it has is a race.
+        {"the window loses the focus",
          [&](WindowedEditor& w)
          {
-             return runXdotool({"windowfocus", rootWindow}) &&
-                    pumpMessagesUntil([&] { return !w.editor->getPeer()->isFocused(); });
+             const bool moved = runXdotool({"windowfocus", rootWindow});
+             w.editor->getPeer()->handleFocusLoss();
+             return moved;
          }},
         {"a click elsewhere in the editor",
          [](WindowedEditor& w)
