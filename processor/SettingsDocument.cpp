@@ -64,13 +64,6 @@ std::string_view documentText(const void* data, int sizeInBytes)
     return text.substr(0, text.find('\0'));
 }
 
-// The decoded text of a value as a framework string.
-juce::String decodedValue(std::string_view rawValue)
-{
-    const auto decoded = XmlRootElementReader::decodeValue(rawValue);
-    return juce::String::fromUTF8(decoded.data(), (int)decoded.size());
-}
-
 // Replaces every exponent of more than four significant digits by 9999, which gives the same
 // number (infinity or zero, past the double range either way). The framework's reader would
 // accumulate such an exponent in an int, which overflows.
@@ -96,12 +89,19 @@ std::string withBoundedExponents(std::string text)
     return text;
 }
 
+// The text of a value, references replaced, as a framework string for the framework's number
+// reading, with exponents held within range (which leaves every integer as it is).
+juce::String valueText(std::string_view rawValue)
+{
+    const auto decoded = withBoundedExponents(XmlRootElementReader::decodeValue(rawValue));
+    return juce::String::fromUTF8(decoded.data(), (int)decoded.size());
+}
+
 // A number read from the start of an attribute's text; text that does not begin with a
 // number (the framework would read "nan" and "inf" as such) reads as 0.
 double readNumber(std::string_view rawValue)
 {
-    const auto decoded = withBoundedExponents(XmlRootElementReader::decodeValue(rawValue));
-    const auto text = juce::String::fromUTF8(decoded.data(), (int)decoded.size());
+    const auto text = valueText(rawValue);
     auto p = text.getCharPointer().findEndOfWhitespace();
     if (*p == '-' || *p == '+')
         ++p;
@@ -114,7 +114,7 @@ double readNumber(std::string_view rawValue)
 // optional minus sign, digits), but held to the int range rather than wrapped around it.
 int readInt(std::string_view rawValue)
 {
-    const auto text = decodedValue(rawValue);
+    const auto text = valueText(rawValue);
     auto p = text.getCharPointer().findEndOfWhitespace();
     const bool negative = *p == '-';
     if (negative)

@@ -50,6 +50,19 @@ AiffLayout aiffOf(SampleEncoding encoding, int channels = 1, const std::string& 
     return layout;
 }
 
+// The file bytes of a layout after a change to it.
+template <typename Change> std::string wavWith(WavLayout layout, Change change)
+{
+    change(layout);
+    return AudioFileBytes::wav(layout);
+}
+
+template <typename Change> std::string aiffWith(AiffLayout layout, Change change)
+{
+    change(layout);
+    return AudioFileBytes::aiff(layout);
+}
+
 struct InputCase
 {
     const char* name;
@@ -65,16 +78,6 @@ void PrintTo(const InputCase& inputCase, std::ostream* os)
 
 std::vector<InputCase> readableInputs()
 {
-    const auto with = [](WavLayout layout, auto change)
-    {
-        change(layout);
-        return AudioFileBytes::wav(layout);
-    };
-    const auto aiffWith = [](AiffLayout layout, auto change)
-    {
-        change(layout);
-        return AudioFileBytes::aiff(layout);
-    };
     using E = SampleEncoding;
 
     return {
@@ -84,22 +87,23 @@ std::vector<InputCase> readableInputs()
         {"Pcm32", AudioFileBytes::wav(wavOf(E::pcm32)), E::pcm32, 1},
         {"Float32", AudioFileBytes::wav(wavOf(E::float32)), E::float32, 1},
         {"StereoPcm16", AudioFileBytes::wav(wavOf(E::pcm16, 2)), E::pcm16, 2},
-        {"ExtensibleFloat32", with(wavOf(E::float32, 2), [](auto& l) { l.extensible = true; }), E::float32,
+        {"ExtensibleFloat32", wavWith(wavOf(E::float32, 2), [](auto& l) { l.extensible = true; }), E::float32,
          2},
-        {"ExtensiblePcm24", with(wavOf(E::pcm24), [](auto& l) { l.extensible = true; }), E::pcm24, 1},
+        {"ExtensiblePcm24", wavWith(wavOf(E::pcm24), [](auto& l) { l.extensible = true; }), E::pcm24, 1},
         {"OddChunkBeforeData",
-         with(wavOf(E::pcm16), [](auto& l) { l.chunksBeforeData = AudioFileBytes::chunk("note", "odd"); }),
+         wavWith(wavOf(E::pcm16), [](auto& l) { l.chunksBeforeData = AudioFileBytes::chunk("note", "odd"); }),
          E::pcm16, 1},
         {"ChunkBeforeFormat",
-         with(wavOf(E::pcm16),
-              [](auto& l) { l.chunksBeforeFormat = AudioFileBytes::chunk("JUNK", "12345678"); }),
+         wavWith(wavOf(E::pcm16),
+                 [](auto& l) { l.chunksBeforeFormat = AudioFileBytes::chunk("JUNK", "12345678"); }),
          E::pcm16, 1},
         {"ChunkAfterData",
-         with(wavOf(E::pcm8), [](auto& l) { l.chunksAfterData = AudioFileBytes::chunk("LIST", "INFOxxxx"); }),
+         wavWith(wavOf(E::pcm8),
+                 [](auto& l) { l.chunksAfterData = AudioFileBytes::chunk("LIST", "INFOxxxx"); }),
          E::pcm8, 1},
-        {"RiffLengthOfAStreamingWriter", with(wavOf(E::pcm16), [](auto& l) { l.riffLength = 0xffffffff; }),
+        {"RiffLengthOfAStreamingWriter", wavWith(wavOf(E::pcm16), [](auto& l) { l.riffLength = 0xffffffff; }),
          E::pcm16, 1},
-        {"Rf64", with(wavOf(E::float32, 2), [](auto& l) { l.rf64 = true; }), E::float32, 2},
+        {"Rf64", wavWith(wavOf(E::float32, 2), [](auto& l) { l.rf64 = true; }), E::float32, 2},
         {"Aiff16", AudioFileBytes::aiff(aiffOf(E::pcm16)), E::pcm16, 1},
         {"Aiff24Stereo", AudioFileBytes::aiff(aiffOf(E::pcm24, 2)), E::pcm24, 2},
         {"Aiff8", AudioFileBytes::aiff(aiffOf(E::pcm8)), E::pcm8, 1},
@@ -167,24 +171,14 @@ void PrintTo(const BadInputCase& badCase, std::ostream* os)
 
 std::vector<BadInputCase> badInputs()
 {
-    const auto wav = [](WavLayout layout, auto change)
+    const auto headerOnly = [](std::int64_t frames)
     {
-        change(layout);
-        return AudioFileBytes::wav(layout);
-    };
-    const auto aiff = [](AiffLayout layout, auto change)
-    {
-        change(layout);
-        return AudioFileBytes::aiff(layout);
-    };
-    const auto headerOnly = [&wav](std::int64_t frames)
-    {
-        return wav(wavOf(SampleEncoding::float32),
-                   [frames](auto& l)
-                   {
-                       l.samples.clear();
-                       l.declaredFrames = frames;
-                   });
+        return wavWith(wavOf(SampleEncoding::float32),
+                       [frames](auto& l)
+                       {
+                           l.samples.clear();
+                           l.declaredFrames = frames;
+                       });
     };
     const auto cut = [](std::string bytes, size_t numBytes)
     { return bytes.substr(0, bytes.size() - numBytes); };
@@ -199,56 +193,61 @@ std::vector<BadInputCase> badInputs()
         {"CutInsideTheFormatChunk", pcm16.substr(0, 30), "'fmt ' chunk runs"},
         {"CutInsideTheHeader", pcm16.substr(0, 10), "ends inside its header"},
         {"ChunkBeforeDataRunningPastTheEnd",
-         wav(wavOf(E::pcm16),
-             [](auto& l) { l.chunksBeforeData = "LIST" + std::string("\xff\xff\x00\x00", 4); }),
+         wavWith(wavOf(E::pcm16),
+                 [](auto& l) { l.chunksBeforeData = "LIST" + std::string("\xff\xff\x00\x00", 4); }),
          "'LIST' chunk runs"},
-        {"NoDataChunk", wav(wavOf(E::pcm16), [](auto& l) { l.omitData = true; }), "no data chunk"},
-        {"NoFormatChunk", wav(wavOf(E::pcm16), [](auto& l) { l.omitFormat = true; }), "no format chunk"},
-        {"DataBeforeFormat", wav(wavOf(E::pcm16), [](auto& l) { l.dataBeforeFormat = true; }),
+        {"NoDataChunk", wavWith(wavOf(E::pcm16), [](auto& l) { l.omitData = true; }), "no data chunk"},
+        {"NoFormatChunk", wavWith(wavOf(E::pcm16), [](auto& l) { l.omitFormat = true; }), "no format chunk"},
+        {"DataBeforeFormat", wavWith(wavOf(E::pcm16), [](auto& l) { l.dataBeforeFormat = true; }),
          "data chunk comes before the format chunk"},
-        {"FormatChunkTooShort", wav(wavOf(E::pcm16), [](auto& l) { l.formatLength = 14; }), "less than 16"},
-        {"Pcm12Bits", wav(wavOf(E::pcm16), [](auto& l) { l.bitsPerSample = 12; }), "PCM with 12 bits"},
-        {"Pcm0Bits", wav(wavOf(E::pcm16), [](auto& l) { l.bitsPerSample = 0x8000; }), "PCM with 32768 bits"},
-        {"Pcm64Bits", wav(wavOf(E::float64), [](auto& l) { l.formatTag = 1; }), "PCM with 64 bits"},
-        {"Float16Bits", wav(wavOf(E::pcm16), [](auto& l) { l.formatTag = 3; }), "float with 16 bits"},
+        {"FormatChunkTooShort", wavWith(wavOf(E::pcm16), [](auto& l) { l.formatLength = 14; }),
+         "less than 16"},
+        {"Pcm12Bits", wavWith(wavOf(E::pcm16), [](auto& l) { l.bitsPerSample = 12; }), "PCM with 12 bits"},
+        {"Pcm0Bits", wavWith(wavOf(E::pcm16), [](auto& l) { l.bitsPerSample = 0x8000; }),
+         "PCM with 32768 bits"},
+        {"Pcm64Bits", wavWith(wavOf(E::float64), [](auto& l) { l.formatTag = 1; }), "PCM with 64 bits"},
+        {"Float16Bits", wavWith(wavOf(E::pcm16), [](auto& l) { l.formatTag = 3; }), "float with 16 bits"},
         {"Float64", AudioFileBytes::wav(wavOf(E::float64)), "64-bit float WAV is not supported"},
-        {"NoChannels", wav(wavOf(E::pcm16), [](auto& l) { l.channels = 0; }), "declares no channels"},
-        {"Adpcm", wav(wavOf(E::pcm16), [](auto& l) { l.formatTag = 2; }), "WAV format 0x2 is not supported"},
+        {"NoChannels", wavWith(wavOf(E::pcm16), [](auto& l) { l.channels = 0; }), "declares no channels"},
+        {"Adpcm", wavWith(wavOf(E::pcm16), [](auto& l) { l.formatTag = 2; }),
+         "WAV format 0x2 is not supported"},
         {"ExtensibleOfAnotherSubFormat",
-         wav(wavOf(E::pcm16),
-             [](auto& l)
-             {
-                 l.extensible = true;
-                 l.extensibleGuid = std::string(16, 'x');
-             }),
+         wavWith(wavOf(E::pcm16),
+                 [](auto& l)
+                 {
+                     l.extensible = true;
+                     l.extensibleGuid = std::string(16, 'x');
+                 }),
          "sub-format is not PCM or float"},
         {"ExtensibleFormatTooShort",
-         wav(wavOf(E::pcm16),
-             [](auto& l)
-             {
-                 l.extensible = true;
-                 l.formatLength = 18;
-             }),
+         wavWith(wavOf(E::pcm16),
+                 [](auto& l)
+                 {
+                     l.extensible = true;
+                     l.formatLength = 18;
+                 }),
          "less than 40"},
         {"RiffThatIsNotWave",
          std::string("RIFF\x04\x00\x00\x00"
                      "AVI ",
                      12),
          "not WAVE"},
-        {"Rf64DataRunningPastTheEnd", cut(wav(wavOf(E::float32), [](auto& l) { l.rf64 = true; }), 4),
+        {"Rf64DataRunningPastTheEnd", cut(wavWith(wavOf(E::float32), [](auto& l) { l.rf64 = true; }), 4),
          "declares 481 frames but the file holds only 480"},
         {"Rf64WithoutDs64",
          std::string("RF64\xff\xff\xff\xff"
                      "WAVEfmt \x10\x00\x00\x00",
                      20),
          "must start with a ds64 chunk"},
-        {"AiffSoundShorterThanDeclared", aiff(aiffOf(E::pcm16), [](auto& l) { l.declaredFrames = 24000; }),
+        {"AiffSoundShorterThanDeclared",
+         aiffWith(aiffOf(E::pcm16), [](auto& l) { l.declaredFrames = 24000; }),
          "declares 24000 frames but its sound data holds only 481"},
         {"AiffCutShort", cut(AudioFileBytes::aiff(aiffOf(E::pcm16)), 10), "'SSND' chunk runs 10 bytes past"},
-        {"Aiff12Bits", aiff(aiffOf(E::pcm16), [](auto& l) { l.bitsPerSample = 12; }), "12 bits per sample"},
-        {"AifcFloat16Bits", aiff(aiffOf(E::pcm16, 1, "fl32"), [](auto&) {}), "16 bits per sample"},
+        {"Aiff12Bits", aiffWith(aiffOf(E::pcm16), [](auto& l) { l.bitsPerSample = 12; }),
+         "12 bits per sample"},
+        {"AifcFloat16Bits", aiffWith(aiffOf(E::pcm16, 1, "fl32"), [](auto&) {}), "16 bits per sample"},
         {"AifcCompressed", AudioFileBytes::aiff(aiffOf(E::pcm16, 1, "ulaw")), "compression 'ulaw'"},
-        {"AiffWithoutCommonChunk", aiff(aiffOf(E::pcm16), [](auto& l) { l.omitCommon = true; }),
+        {"AiffWithoutCommonChunk", aiffWith(aiffOf(E::pcm16), [](auto& l) { l.omitCommon = true; }),
          "sound data comes before the common chunk"},
     };
 }
