@@ -64,29 +64,41 @@ std::string_view documentText(const void* data, int sizeInBytes)
     return text.substr(0, text.find('\0'));
 }
 
-// Replaces every exponent of more than four significant digits by 9999, which gives the same
-// number (infinity or zero, past the double range either way). The framework's reader would
-// accumulate such an exponent in an int, which overflows.
-std::string withBoundedExponents(std::string text)
+// The text with every exponent of more than four significant digits written as 9999, which gives
+// the same number (infinity or zero, past the double range either way): the framework's reader
+// would accumulate such an exponent in an int, which overflows. Built in one pass, so the time
+// stays linear in the length however many exponents the text holds.
+std::string withBoundedExponents(std::string_view text)
 {
-    for (size_t i = 0; i < text.size(); ++i)
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    std::string bounded;
+    bounded.reserve(text.size());
+
+    for (size_t i = 0; i < text.size();)
     {
-        if (text[i] != 'e' && text[i] != 'E')
+        const char c = text[i++];
+        bounded += c;
+        if (c != 'e' && c != 'E')
             continue;
-        size_t start = i + 1;
+
+        size_t start = i;
         if (start < text.size() && (text[start] == '+' || text[start] == '-'))
             ++start;
         size_t end = start;
-        while (end < text.size() && text[end] >= '0' && text[end] <= '9')
+        while (end < text.size() && isDigit(text[end]))
             ++end;
         size_t significant = start;
         while (significant < end && text[significant] == '0')
             ++significant;
+
+        bounded.append(text.substr(i, start - i)); // the sign, if any
         if (end - significant > 4)
-            text.replace(start, end - start, "9999");
-        i = start;
+            bounded += "9999";
+        else
+            bounded.append(text.substr(start, end - start));
+        i = end;
     }
-    return text;
+    return bounded;
 }
 
 // The text of a value, references replaced, as a framework string for the framework's number
