@@ -1,12 +1,19 @@
 // Time to restore (or refuse) a saved state of about 1 MB in each of the shapes a damaged or hostile
 // preset may take, through the processor's setStateInformation as a host calls it.
+//
+// With --check-growth it checks instead that the work grows linearly with the size: each shape is
+// restored at 1 MB and at 8 MB, and the check fails when the larger state takes far more than eight
+// times as long as the smaller one.
+#include "GrowthCheck.h"
+#include "HostileStateShapes.h"
 #include "TarnwickSkewtideJuce.h"
 
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <cstdint>
-#include <functional>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -14,66 +21,9 @@ namespace
 {
 constexpr size_t megabyte = 1 << 20;
 
-std::vector<uint8_t> blobOf(const std::string& text)
+void restoreShape(benchmark::State& state, const HostileStateShape& shape)
 {
-    std::vector<uint8_t> blob;
-    const auto put32 = [&](uint32_t value)
-    {
-        for (int i = 0; i < 4; ++i)
-            blob.push_back((uint8_t)(value >> (8 * i)));
-    };
-    put32(0x21324356u);
-    put32((uint32_t)text.size());
-    blob.insert(blob.end(), text.begin(), text.end());
-    blob.push_back(0);
-    return blob;
-}
-
-// Repeats the piece until the text is about a megabyte long.
-std::string fill(const std::string& piece)
-{
-    std::string text;
-    text.reserve(megabyte + piece.size());
-    while (text.size() < megabyte)
-        text += piece;
-    return text;
-}
-
-struct Shape
-{
-    const char* name;
-    std::function<std::string()> text;
-};
-
-const Shape shapes[] = {
-    {"WhiteSpaceInTheTag", [] { return "<MYPLUGINSETTINGS" + fill(" ") + "wetDryMix=\"0.7\"/>"; }},
-    {"ManyAttributes",
-     []
-     {
-         std::string text = "<MYPLUGINSETTINGS";
-         for (int i = 0; text.size() < megabyte; ++i)
-             text += " a" + std::to_string(i) + "=\"1\"";
-         return text + " wetDryMix=\"0.7\"/>";
-     }},
-    {"AttributesInOtherLetterCase", [] { return "<MYPLUGINSETTINGS" + fill(" WETDRYMIXX=\"1\"") + "/>"; }},
-    {"NestedChildrenClosed",
-     []
-     {
-         const auto open = fill("<a>");
-         return "<MYPLUGINSETTINGS wetDryMix=\"0.7\">" + open + fill("</a>").substr(0, open.size() / 3 * 4) +
-                "</MYPLUGINSETTINGS>";
-     }},
-    {"NestedChildrenNeverClosed", [] { return "<MYPLUGINSETTINGS wetDryMix=\"0.7\">" + fill("<a>"); }},
-    {"LongNumber", [] { return "<MYPLUGINSETTINGS wetDryMix=\"0." + fill("7") + "\"/>"; }},
-    {"CharacterReferences", [] { return "<MYPLUGINSETTINGS wetDryMix=\"0.7" + fill("&#48;") + "\"/>"; }},
-    {"LongComment", [] { return "<!--" + fill("-") + "--><MYPLUGINSETTINGS wetDryMix=\"0.7\"/>"; }},
-    {"EntityDeclarations", []
-     { return "<!DOCTYPE x [" + fill("<!ENTITY a \"&a;\">") + "]><MYPLUGINSETTINGS wetDryMix=\"&a;\"/>"; }},
-};
-
-void restoreShape(benchmark::State& state, const Shape& shape)
-{
-    const auto blob = blobOf(shape.text());
+    const auto blob = settingsBlob(shape.document(megabyte));
     TarnwickSkewtideJuce processor;
 
     for (auto _ : state)
@@ -82,13 +32,42 @@ void restoreShape(benchmark::State& state, const Shape& shape)
     state.SetBytesProcessed((int64_t)state.iterations() * (int64_t)blob.size());
     state.counters["state_kB"] = (double)blob.size() / 1024.0;
 }
+
+int checkGrowth()
+{
+    constexpr size_t smallSize = megabyte, largeSize = (size_t)GrowthCheck::sizeFactor * megabyte;
+    TarnwickSkewtideJuce processor;
+    int failures = 0;
+
+    std::printf("%-44s %10s %10s %7s\n", "shape", "1 MB ms", "8 MB ms", "growth");
+    for (const auto& shape : hostileStateShapes())
+    {
+        const auto smallBlob = settingsBlob(shape.document(smallSize));
+        const auto largeBlob = settingsBlob(shape.document(largeSize));
+        const auto restore = [&processor](const std::vector<uint8_t>& blob)
+        { return [&processor, &blob] { processor.setStateInformation(blob.data(), (int)blob.size()); }; };
+
+        const auto check = GrowthCheck::measure(restore(smallBlob), restore(largeBlob));
+        failures += check.isLinear() ? 0 : 1;
+        std::printf("%-44s %10.3f %10.3f %7.1f%s\n", shape.name, check.smallSeconds * 1.0e3,
+                    check.largeSeconds * 1.0e3, check.growth(),
+                    check.isLinear() ? "" : "  FAILED: grows faster than the size");
+    }
+    std::printf(
+        "%d of %zu shapes grow faster than linearly (limit: %.0f times the time for %.0f times the size)\n",
+        failures, hostileStateShapes().size(), GrowthCheck::growthLimit, GrowthCheck::sizeFactor);
+    return failures == 0 ? 0 : 1;
+}
 } // namespace
 
 int main(int argc, char** argv)
 {
     juce::ScopedJuceInitialiser_GUI juceRuntime;
 
-    for (const auto& shape : shapes)
+    if (argc == 2 && std::strcmp(argv[1], "--check-growth") == 0)
+        return checkGrowth();
+
+    for (const auto& shape : hostileStateShapes())
         benchmark::RegisterBenchmark((std::string("StateRestore/") + shape.name).c_str(), restoreShape, shape)
             ->Unit(benchmark::kMillisecond);
 

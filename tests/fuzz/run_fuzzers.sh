@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs each libFuzzer target on its seeds and the large hostile states made here at run time,
+# Runs each libFuzzer target on its seeds and the large hostile states made at run time,
 # then for a bounded time on a scratch copy of its seeds (the checkout stays clean). Any crash,
 # leak, undefined behaviour, out-of-memory or single input slower than the timeout is a
 # finding: the script fails and names the input (kept in <fuzz-build-dir>/fuzz-findings/).
@@ -15,37 +15,10 @@ trap 'rm -rf "$scratch"' EXIT
 findings="$buildDir/fuzz-findings"
 mkdir -p "$findings"
 
-# stateBlob <text-file>: the saved-state blob around a document text, on standard output:
-# magic 0x21324356 and the text length as little-endian 32-bit numbers, the text, a zero.
-stateBlob() {
-    local n
-    n="$(stat -c %s "$1")"
-    printf '\x56\x43\x32\x21'
-    printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' \
-        $((n & 255)) $((n >> 8 & 255)) $((n >> 16 & 255)) $((n >> 24 & 255)))"
-    cat "$1"
-    printf '\0'
-}
-
-# Shapes too large to commit: deeply nested child elements and a great many attributes.
+# The large inputs: every hostile saved-state shape the tests know, at 128 KiB and at 1 MiB, too
+# large to commit and made here by the fuzz build's own writer.
 makeLargeStates() {
-    local dir="$1" text="$scratch/text" depth
-    for depth in 50000 120000; do
-        {
-            printf '<MYPLUGINSETTINGS wetDryMix="0.25">'
-            printf '<a>%.0s' $(seq "$depth")
-            printf '</a>%.0s' $(seq "$depth")
-            printf '</MYPLUGINSETTINGS>'
-        } > "$text"
-        stateBlob "$text" > "$dir/nested-$depth-children"
-    done
-    {
-        printf '<MYPLUGINSETTINGS'
-        seq 1 30000 | sed 's/.*/ a&="&"/' | tr -d '\n'
-        printf ' wetDryMix="0.25" uiWidth="600"/>'
-    } > "$text"
-    stateBlob "$text" > "$dir/attributes-30000"
-    rm -f "$text"
+    "$buildDir/tests/support/skewtide_write_hostile_states" "$1" 131072 1048576
 }
 
 # reportFinding <name> <log> <exit status>: the report's head and the saved input.

@@ -2,6 +2,7 @@
 // host's state files, restore or are ignored, and never crash the host.
 #include "HostInfo.h"
 #include "HostRunner.h"
+#include "HostileStateShapes.h"
 #include "ParallelRuns.h"
 #include "PluginStateFiles.h"
 #include "ScratchDirectory.h"
@@ -10,6 +11,8 @@
 #include "TestWav.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace
 {
@@ -37,89 +40,55 @@ HostRun restore(const std::string& format, const std::string& stateFile)
     return HostRunner::run({"info", "--format", format, "--state-in", stateFile});
 }
 
-std::string repeated(const std::string& piece, int times)
-{
-    std::string text;
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
-std::string entityDoubling()
-{
-    std::string text = "<!DOCTYPE MYPLUGINSETTINGS [<!ENTITY e0 \"9\">";
-    for (int i = 1; i <= 30; ++i)
-        text += "<!ENTITY e" + std::to_string(i) + " \"&e" + std::to_string(i - 1) + ";&e" +
-                std::to_string(i - 1) + ";\">";
-    return text + "]><MYPLUGINSETTINGS wetDryMix=\"&e30;\"/>";
-}
-
 std::vector<uint8_t> bytesOf(const std::string& text)
 {
     return {text.begin(), text.end()};
-}
-
-struct HostileState
-{
-    const char* name;
-    std::vector<uint8_t> pluginState;
-    double wetDry, delay; // what the plug-in holds afterwards
-};
-
-std::vector<HostileState> hostileStates()
-{
-    const auto blob = PluginStateFiles::settingsBlob;
-    return {
-        {"not a saved state", bytesOf("this is no saved state of any plug-in"), defaultWetDry, defaultDelay},
-        {"recursive entity", blob("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><MYPLUGINSETTINGS wetDryMix=\"&a;\"/>"),
-         defaultWetDry, defaultDelay},
-        {"entity doubling", blob(entityDoubling()), defaultWetDry, defaultDelay},
-        {"120000 nested children never closed",
-         blob("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 120000)), defaultWetDry, defaultDelay},
-        {"120000 nested children, closed",
-         blob("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 120000) + repeated("</a>", 120000) +
-              "</MYPLUGINSETTINGS>"),
-         0.9, defaultDelay},
-        {"30000 attributes before the values",
-         [&]
-         {
-             std::string text = "<MYPLUGINSETTINGS";
-             for (int i = 0; i < 30000; ++i)
-                 text += " a" + std::to_string(i) + "=\"1\"";
-             return blob(text + " wetDryMix=\"0.25\" delay=\"0.5\"/>");
-         }(),
-         0.25, 0.5},
-        {"a megabyte of white space in the tag",
-         blob("<MYPLUGINSETTINGS" + std::string(1 << 20, ' ') + "delay=\"0.5\"/>"), defaultWetDry, 0.5},
-        {"a megabyte of an unterminated value",
-         blob("<MYPLUGINSETTINGS delay=\"0" + std::string(1 << 20, '5')), defaultWetDry, defaultDelay},
-    };
 }
 
 class HostFeedsPluginStates : public testing::TestWithParam<std::string>
 {
 };
 
+// Every hostile shape at a megabyte, and bytes that are no saved state at all, through both formats.
 TEST_P(HostFeedsPluginStates, HostileStatesRestoreOrChangeNothingAndNeverCrash)
 {
     SKIP_UNLESS_OUR_PLUGIN_IS_BUILT();
     ScratchDirectory scratch;
     const auto written = hostWrittenState(scratch, GetParam());
-    const auto state = scratch.file("hostile.state");
 
-    for (const auto& hostile : hostileStates())
+    struct Case
     {
-        SCOPED_TRACE(hostile.name);
-        PluginStateFiles::write(state, GetParam(), hostile.pluginState, written);
-        const auto run = restore(GetParam(), state);
-        ASSERT_EQ(run.signal, 0) << run.err;
-        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::string name;
+        std::vector<uint8_t> pluginState;
+        double wetDry; // what the plug-in holds afterwards
+    };
+    std::vector<Case> cases = {
+        {"NotASavedState", bytesOf("this is no saved state of any plug-in"), defaultWetDry}};
+    for (const auto& shape : hostileStateShapes())
+        cases.push_back(
+            {shape.name, settingsBlob(shape.document(1 << 20)), shape.wetDryMix.value_or(defaultWetDry)});
 
-        const auto info = HostInfo::parse(run.out);
-        ASSERT_NE(info.parameter("wetDry"), nullptr);
-        EXPECT_NEAR(info.parameter("wetDry")->value, hostile.wetDry, 1.0e-6);
-        EXPECT_NEAR(info.parameter("delay")->value, hostile.delay, 1.0e-6);
-    }
+    std::vector<std::string> failures(cases.size());
+    runInParallel(cases.size(),
+                  [&](size_t i, unsigned)
+                  {
+                      const auto state = scratch.file(cases[i].name + ".state");
+                      PluginStateFiles::write(state, GetParam(), cases[i].pluginState, written);
+                      const auto run = restore(GetParam(), state);
+                      const auto info = HostInfo::parse(run.out);
+                      if (!run.succeeded())
+                          failures[i] = "signal " + std::to_string(run.signal) + ", exit " +
+                                        std::to_string(run.exitCode) + ": " + run.err.substr(0, 300);
+                      else if (info.parameter("wetDry") == nullptr || info.parameter("delay") == nullptr)
+                          failures[i] = "no wetDry or delay parameter in: " + run.out.substr(0, 300);
+                      else if (std::abs(info.parameter("wetDry")->value - cases[i].wetDry) > 1.0e-6 ||
+                               std::abs(info.parameter("delay")->value - defaultDelay) > 1.0e-6)
+                          failures[i] = "wetDry " + std::to_string(info.parameter("wetDry")->value) +
+                                        ", delay " + std::to_string(info.parameter("delay")->value);
+                  });
+
+    for (size_t i = 0; i < cases.size(); ++i)
+        EXPECT_EQ(failures[i], "") << cases[i].name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, HostFeedsPluginStates, testing::Values("vst3", "lv2"),

@@ -1,5 +1,7 @@
 #include "PluginStateFiles.h"
 
+#include "HostileStateShapes.h"
+
 #include <juce_core/juce_core.h>
 
 #include <stdexcept>
@@ -81,6 +83,7 @@ void PluginStateFiles::write(const std::string& path, const std::string& format,
         component->deleteAllTextElements();
         component->addTextElement(encoded);
         const auto text = document->toString(juce::XmlElement::TextFormat().singleLine());
+        // The framework's binary form for XML, the same as the plug-in's own settings blob.
         const auto blob = settingsBlob(text.toStdString());
         save(path, blob.data(), blob.size());
         return;
@@ -90,19 +93,4 @@ void PluginStateFiles::write(const std::string& path, const std::string& format,
     text = text.replaceSection(lv2StateStringRange(text).getStart(), lv2StateStringRange(text).getLength(),
                                encoded);
     save(path, text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
-
-std::vector<uint8_t> PluginStateFiles::settingsBlob(const std::string& text)
-{
-    std::vector<uint8_t> blob;
-    const auto put32 = [&](juce::uint32 value)
-    {
-        for (int i = 0; i < 4; ++i)
-            blob.push_back((uint8_t)(value >> (8 * i)));
-    };
-    put32(binaryXmlMagic);
-    put32((juce::uint32)text.size());
-    blob.insert(blob.end(), text.begin(), text.end());
-    blob.push_back(0);
-    return blob;
 }

@@ -18,7 +18,4 @@ public:
         file the host wrote (its template). */
     static void write(const std::string& path, const std::string& format,
                       const std::vector<uint8_t>& pluginState, const std::string& templateFile);
-
-    /** The binary form of the plug-in's XML settings: magic, text length, the text, a zero byte. */
-    static std::vector<uint8_t> settingsBlob(const std::string& text);
 };

@@ -1,4 +1,5 @@
 #include "ProcessorTestSupport.h"
+#include "HostileStateShapes.h"
 #include "SettingsDocument.h"
 
 #include <gtest/gtest.h>
@@ -16,46 +17,12 @@ const std::string defaultDocumentText = "<MYPLUGINSETTINGS pluginVersion=\"1\" w
                                         " highCut=\"0.33110368251800537109\" stereo=\"1\""
                                         " uiWidth=\"530\" uiHeight=\"260\"/>";
 
-std::vector<uint8_t> blobOf(const std::string& text, uint32_t magic = 0x21324356u)
-{
-    std::vector<uint8_t> blob;
-    auto put32 = [&](uint32_t v)
-    {
-        for (int i = 0; i < 4; ++i)
-            blob.push_back((uint8_t)(v >> (8 * i)));
-    };
-    put32(magic);
-    put32((uint32_t)text.size());
-    blob.insert(blob.end(), text.begin(), text.end());
-    blob.push_back(0);
-    return blob;
-}
-
 std::vector<uint8_t> withLength(std::vector<uint8_t> blob, uint32_t length)
 {
     const uint8_t field[4] = {(uint8_t)length, (uint8_t)(length >> 8), (uint8_t)(length >> 16),
                               (uint8_t)(length >> 24)};
     std::copy(std::begin(field), std::end(field), blob.begin() + 4);
     return blob;
-}
-
-std::string repeated(const std::string& piece, int times)
-{
-    std::string text;
-    text.reserve(piece.size() * (size_t)times);
-    for (int i = 0; i < times; ++i)
-        text += piece;
-    return text;
-}
-
-// Ten levels of entities, each doubling the one below: a thousand million expansions.
-std::string entityDoublingDocument()
-{
-    std::string text = "<!DOCTYPE MYPLUGINSETTINGS [<!ENTITY e0 \"9\">";
-    for (int i = 1; i <= 30; ++i)
-        text += "<!ENTITY e" + std::to_string(i) + " \"&e" + std::to_string(i - 1) + ";&e" +
-                std::to_string(i - 1) + ";\">";
-    return text + "]><MYPLUGINSETTINGS wetDryMix=\"&e30;\"/>";
 }
 
 void restore(TarnwickSkewtideJuce& processor, const std::vector<uint8_t>& blob)
@@ -89,7 +56,7 @@ TEST(SettingsDocument, DefaultStateIsTheExactBlob)
     block.append("previous content", 16);
     processor.getStateInformation(block);
 
-    const auto expected = blobOf(defaultDocumentText);
+    const auto expected = settingsBlob(defaultDocumentText);
     ASSERT_EQ(block.getSize(), expected.size());
     EXPECT_EQ(std::vector<uint8_t>((const uint8_t*)block.getData(),
                                    (const uint8_t*)block.getData() + block.getSize()),
@@ -162,7 +129,7 @@ TEST(SettingsDocument, FrameworkFormWithDeclarationIsAccepted)
 
 TEST(SettingsDocument, BlobsThatAreNotTheDocumentChangeNothing)
 {
-    const auto good = blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" uiWidth=\"600\"/>");
+    const auto good = settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\" uiWidth=\"600\"/>");
     struct Case
     {
         const char* name;
@@ -171,41 +138,35 @@ TEST(SettingsDocument, BlobsThatAreNotTheDocumentChangeNothing)
     const Case cases[] = {
         {"empty", {}},
         {"eight bytes", std::vector<uint8_t>(good.begin(), good.begin() + 8)},
-        {"other magic", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/>", 0x21324357u)},
+        {"other magic", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/>", 0x21324357u)},
         {"length 0", withLength(good, 0)},
         {"negative length", withLength(good, 0xfffffff0u)},
-        {"element without its end tag", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">")},
-        {"unterminated attribute value", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9/>")},
-        {"not XML", blobOf("wetDryMix=0.9")},
-        {"other tag", blobOf("<MYPLUGINSETTING wetDryMix=\"0.9\" uiWidth=\"600\"/>")},
-        {"tag with a non-ASCII letter", blobOf("<MYPLUGIN\xc5\xbf"
-                                               "ETTINGS wetDryMix=\"0.9\"/>")},
-        {"recursive entity",
-         blobOf("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><MYPLUGINSETTINGS wetDryMix=\"&a;\"/>")},
-        {"entity doubling", blobOf(entityDoublingDocument())},
+        {"element without its end tag", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\">")},
+        {"unterminated attribute value", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9/>")},
+        {"not XML", settingsBlob("wetDryMix=0.9")},
+        {"other tag", settingsBlob("<MYPLUGINSETTING wetDryMix=\"0.9\" uiWidth=\"600\"/>")},
+        {"tag with a non-ASCII letter", settingsBlob("<MYPLUGIN\xc5\xbf"
+                                                     "ETTINGS wetDryMix=\"0.9\"/>")},
         {"document type without entities",
-         blobOf("<!DOCTYPE MYPLUGINSETTINGS><MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
-        {"undeclared entity", blobOf("<MYPLUGINSETTINGS wetDryMix=\"&a;\" uiWidth=\"600\"/>")},
-        {"character reference to no character", blobOf("<MYPLUGINSETTINGS wetDryMix=\"&#0;\"/>")},
-        {"100000 nested children never closed",
-         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 100000))},
-        {"100000 nested children closed in the wrong order",
-         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a>", 100000) + "</b>" +
-                repeated("</a>", 99999) + "</MYPLUGINSETTINGS>")},
-        {"end tag of another element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"></OTHER>")},
-        {"text after the element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/>trailing")},
-        {"second root element", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/><MYPLUGINSETTINGS/>")},
+         settingsBlob("<!DOCTYPE MYPLUGINSETTINGS><MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
+        {"undeclared entity", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"&a;\" uiWidth=\"600\"/>")},
+        {"character reference to no character", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"&#0;\"/>")},
+        {"end tag of another element", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\"></OTHER>")},
+        {"text after the element", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/>trailing")},
+        {"second root element", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\"/><MYPLUGINSETTINGS/>")},
         {"attributes without white space between",
-         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\"uiWidth=\"600\"/>")},
-        {"attribute without a value", blobOf("<MYPLUGINSETTINGS wetDryMix uiWidth=\"600\"/>")},
-        {"'<' in an attribute value", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0<9\"/>")},
-        {"invalid UTF-8", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xff\"/>")},
-        {"overlong UTF-8 zero", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\xc0\x80\"/>")},
-        {"UTF-8 surrogate", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xed\xa0\x80\"/>")},
-        {"UTF-8 beyond U+10FFFF", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xf4\x90\x80\x80\"/>")},
-        {"UTF-8 cut short", blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xe2\x82\"/>")},
-        {"zero byte inside the element", blobOf(std::string("<MYPLUGINSETTINGS wetDryMix=\"0.9\"\0/>", 36))},
-        {"unterminated comment", blobOf("<!-- <MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
+         settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\"uiWidth=\"600\"/>")},
+        {"attribute without a value", settingsBlob("<MYPLUGINSETTINGS wetDryMix uiWidth=\"600\"/>")},
+        {"'<' in an attribute value", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0<9\"/>")},
+        {"invalid UTF-8", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xff\"/>")},
+        {"overlong UTF-8 zero", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\xc0\x80\"/>")},
+        {"UTF-8 surrogate", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xed\xa0\x80\"/>")},
+        {"UTF-8 beyond U+10FFFF",
+         settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xf4\x90\x80\x80\"/>")},
+        {"UTF-8 cut short", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.9\" x=\"\xe2\x82\"/>")},
+        {"zero byte inside the element",
+         settingsBlob(std::string("<MYPLUGINSETTINGS wetDryMix=\"0.9\"\0/>", 36))},
+        {"unterminated comment", settingsBlob("<!-- <MYPLUGINSETTINGS wetDryMix=\"0.9\"/>")},
     };
     for (const auto& c : cases)
     {
@@ -230,74 +191,77 @@ TEST(SettingsDocument, ReadingRulesForTagsAttributesAndValues)
         int width, height;
     };
     const Case cases[] = {
-        {"tag in other letter case", blobOf("<myPluginSettings wetDryMix=\"0.9\"/>"), wetDryParam, 0.9f, 530,
-         260},
+        {"tag in other letter case", settingsBlob("<myPluginSettings wetDryMix=\"0.9\"/>"), wetDryParam, 0.9f,
+         530, 260},
         {"attribute names in other letter case",
-         blobOf("<MYPLUGINSETTINGS WETDRYMIX=\"0.9\" uiwidth=\"600\"/>"), wetDryParam, 0.9f, 600, 260},
-        {"only the width", blobOf("<MYPLUGINSETTINGS uiWidth=\"600\"/>"), -1, 0.0f, 600, 260},
-        {"text that is not a number reads 0", blobOf("<MYPLUGINSETTINGS wetDryMix=\"half\"/>"), wetDryParam,
-         0.0f, 530, 260},
-        {"nan reads 0", blobOf("<MYPLUGINSETTINGS shift=\"nan\"/>"), shiftParam, 0.0f, 530, 260},
-        {"inf reads 0", blobOf("<MYPLUGINSETTINGS feedback=\"-inf\"/>"), feedbackParam, 0.0f, 530, 260},
-        {"number then text", blobOf("<MYPLUGINSETTINGS feedback=\" 0.25abc\"/>"), feedbackParam, 0.25f, 530,
+         settingsBlob("<MYPLUGINSETTINGS WETDRYMIX=\"0.9\" uiwidth=\"600\"/>"), wetDryParam, 0.9f, 600, 260},
+        {"only the width", settingsBlob("<MYPLUGINSETTINGS uiWidth=\"600\"/>"), -1, 0.0f, 600, 260},
+        {"text that is not a number reads 0", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"half\"/>"),
+         wetDryParam, 0.0f, 530, 260},
+        {"nan reads 0", settingsBlob("<MYPLUGINSETTINGS shift=\"nan\"/>"), shiftParam, 0.0f, 530, 260},
+        {"inf reads 0", settingsBlob("<MYPLUGINSETTINGS feedback=\"-inf\"/>"), feedbackParam, 0.0f, 530, 260},
+        {"number then text", settingsBlob("<MYPLUGINSETTINGS feedback=\" 0.25abc\"/>"), feedbackParam, 0.25f,
+         530, 260},
+        {"huge number clamps", settingsBlob("<MYPLUGINSETTINGS feedback=\"1e300\"/>"), feedbackParam, 1.0f,
+         530, 260},
+        {"above range clamps", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"2\"/>"), wetDryParam, 1.0f, 530,
          260},
-        {"huge number clamps", blobOf("<MYPLUGINSETTINGS feedback=\"1e300\"/>"), feedbackParam, 1.0f, 530,
+        {"stereo 0.2 is mono", settingsBlob("<MYPLUGINSETTINGS stereo=\"0.2\"/>"), stereoParam, 0.2f, 530,
          260},
-        {"above range clamps", blobOf("<MYPLUGINSETTINGS wetDryMix=\"2\"/>"), wetDryParam, 1.0f, 530, 260},
-        {"stereo 0.2 is mono", blobOf("<MYPLUGINSETTINGS stereo=\"0.2\"/>"), stereoParam, 0.2f, 530, 260},
-        {"the 'wetDry' id is not the attribute", blobOf("<MYPLUGINSETTINGS wetDry=\"0.9\"/>"), wetDryParam,
-         0.5f, 530, 260},
+        {"the 'wetDry' id is not the attribute", settingsBlob("<MYPLUGINSETTINGS wetDry=\"0.9\"/>"),
+         wetDryParam, 0.5f, 530, 260},
         {"extra attributes and children ignored",
-         blobOf("<MYPLUGINSETTINGS pluginVersion=\"7\" x=\"1\" delay=\"0.5\"><child "
-                "uiWidth=\"900\"/></MYPLUGINSETTINGS>"),
+         settingsBlob("<MYPLUGINSETTINGS pluginVersion=\"7\" x=\"1\" delay=\"0.5\"><child "
+                      "uiWidth=\"900\"/></MYPLUGINSETTINGS>"),
          delayParam, 0.5f, 530, 260},
-        {"length beyond the data", withLength(blobOf("<MYPLUGINSETTINGS uiHeight=\"300\"/>"), 5000), -1, 0.0f,
-         530, 300},
+        {"length beyond the data", withLength(settingsBlob("<MYPLUGINSETTINGS uiHeight=\"300\"/>"), 5000), -1,
+         0.0f, 530, 300},
         {"no terminator",
          []
          {
-             auto b = blobOf("<MYPLUGINSETTINGS uiHeight=\"301\"/>");
+             auto b = settingsBlob("<MYPLUGINSETTINGS uiHeight=\"301\"/>");
              b.pop_back();
              return b;
          }(),
          -1, 0.0f, 530, 301},
-        {"sizes below the limits", blobOf("<MYPLUGINSETTINGS uiWidth=\"100\" uiHeight=\"-5\"/>"), -1, 0.0f,
-         353, 173},
-        {"sizes above the limits", blobOf("<MYPLUGINSETTINGS uiWidth=\"2147483647\" uiHeight=\"99999\"/>"),
-         -1, 0.0f, 6095, 2990},
-        {"sizes at the limits", blobOf("<MYPLUGINSETTINGS uiWidth=\"6095\" uiHeight=\"173\"/>"), -1, 0.0f,
-         6095, 173},
-        {"exponent beyond any int", blobOf("<MYPLUGINSETTINGS wetDryMix=\"1e99999999999\"/>"), wetDryParam,
-         1.0f, 530, 260},
-        {"negative exponent beyond any int", blobOf("<MYPLUGINSETTINGS feedback=\"7E-0000099999999999\"/>"),
-         feedbackParam, 0.0f, 530, 260},
+        {"sizes below the limits", settingsBlob("<MYPLUGINSETTINGS uiWidth=\"100\" uiHeight=\"-5\"/>"), -1,
+         0.0f, 353, 173},
+        {"sizes above the limits",
+         settingsBlob("<MYPLUGINSETTINGS uiWidth=\"2147483647\" uiHeight=\"99999\"/>"), -1, 0.0f, 6095, 2990},
+        {"sizes at the limits", settingsBlob("<MYPLUGINSETTINGS uiWidth=\"6095\" uiHeight=\"173\"/>"), -1,
+         0.0f, 6095, 173},
+        {"exponent beyond any int", settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"1e99999999999\"/>"),
+         wetDryParam, 1.0f, 530, 260},
+        {"negative exponent beyond any int",
+         settingsBlob("<MYPLUGINSETTINGS feedback=\"7E-0000099999999999\"/>"), feedbackParam, 0.0f, 530, 260},
+        {"more long exponents after the first",
+         settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.25e12345e12345E-99999e+123456\"/>"), wetDryParam, 1.0f,
+         530, 260},
+        {"a short exponent, then long ones",
+         settingsBlob("<MYPLUGINSETTINGS feedback=\"25e-2e-99999e12345\"/>"), feedbackParam, 0.25f, 530, 260},
+        {"an exponent of one significant digit after many zeros",
+         settingsBlob("<MYPLUGINSETTINGS feedback=\"2.5E-000000000000000000001\"/>"), feedbackParam, 0.25f,
+         530, 260},
+        {"exponent marks without digits", settingsBlob("<MYPLUGINSETTINGS feedback=\"0.25ee12345e+\"/>"),
+         feedbackParam, 0.25f, 530, 260},
         {"sizes beyond any int",
-         blobOf("<MYPLUGINSETTINGS uiWidth=\"99999999999\" uiHeight=\"-2147483648\"/>"), -1, 0.0f, 6095, 173},
-        {"size that wraps to a fitting one", blobOf("<MYPLUGINSETTINGS uiWidth=\"4294967826\"/>"), -1, 0.0f,
-         6095, 260},
+         settingsBlob("<MYPLUGINSETTINGS uiWidth=\"99999999999\" uiHeight=\"-2147483648\"/>"), -1, 0.0f, 6095,
+         173},
+        {"size that wraps to a fitting one", settingsBlob("<MYPLUGINSETTINGS uiWidth=\"4294967826\"/>"), -1,
+         0.0f, 6095, 260},
         {"four-byte UTF-8 in another attribute",
-         blobOf("<MYPLUGINSETTINGS x=\"\xf0\x9f\x8e\xb5\" stereo=\"0\"/>"), stereoParam, 0.0f, 530, 260},
+         settingsBlob("<MYPLUGINSETTINGS x=\"\xf0\x9f\x8e\xb5\" stereo=\"0\"/>"), stereoParam, 0.0f, 530,
+         260},
         {"declaration, comments and processing instructions around the element",
-         blobOf("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->"
-                "<MYPLUGINSETTINGS wetDryMix='0.9'/>\n<?host note?>\n"),
+         settingsBlob("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- saved -->"
+                      "<MYPLUGINSETTINGS wetDryMix='0.9'/>\n<?host note?>\n"),
          wetDryParam, 0.9f, 530, 260},
-        {"references in values", blobOf("<MYPLUGINSETTINGS x=\"&lt;&amp;&gt;\" wetDryMix=\"&#48;.&#x39;\"/>"),
-         wetDryParam, 0.9f, 530, 260},
+        {"references in values",
+         settingsBlob("<MYPLUGINSETTINGS x=\"&lt;&amp;&gt;\" wetDryMix=\"&#48;.&#x39;\"/>"), wetDryParam,
+         0.9f, 530, 260},
         {"the first of two names that differ in letter case",
-         blobOf("<MYPLUGINSETTINGS Feedback=\"0.25\" feedback=\"0.75\"/>"), feedbackParam, 0.25f, 530, 260},
-        {"100000 nested children, closed",
-         blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.9\">" + repeated("<a><![CDATA[<&>]]>", 100000) +
-                "text &amp;" + repeated("</a>", 100000) + "</MYPLUGINSETTINGS>"),
-         wetDryParam, 0.9f, 530, 260},
-        {"30000 other attributes first",
-         []
-         {
-             std::string text = "<MYPLUGINSETTINGS";
-             for (int i = 0; i < 30000; ++i)
-                 text += " a" + std::to_string(i) + "=\"1\"";
-             return blobOf(text + " delay=\"0.5\"/>");
-         }(),
-         delayParam, 0.5f, 530, 260},
+         settingsBlob("<MYPLUGINSETTINGS Feedback=\"0.25\" feedback=\"0.75\"/>"), feedbackParam, 0.25f, 530,
+         260},
     };
     for (const auto& c : cases)
     {
@@ -314,10 +278,35 @@ TEST(SettingsDocument, ReadingRulesForTagsAttributesAndValues)
     }
 }
 
+TEST(SettingsDocument, HostileShapesRestoreTheirValueOrChangeNothing)
+{
+    constexpr size_t bytes = 512 * 1024;
+    for (const auto& shape : hostileStateShapes())
+    {
+        SCOPED_TRACE(shape.name);
+        const auto document = shape.document(bytes);
+        EXPECT_GE(document.size(), bytes);
+        EXPECT_LT(document.size(), bytes + 1024);
+
+        TarnwickSkewtideJuce processor;
+        ChangeMessageCounter messages(processor);
+        restore(processor, settingsBlob(document));
+
+        for (int i = 0; i < numParams; ++i)
+            EXPECT_EQ(processor.getParameter(i), i == wetDryParam
+                                                     ? shape.wetDryMix.value_or(constructionValues[i])
+                                                     : constructionValues[i])
+                << i;
+        EXPECT_EQ(processor.uiWidth.load(), 530);
+        EXPECT_EQ(processor.uiHeight.load(), 260);
+        EXPECT_EQ(messages.deliver(), shape.wetDryMix.has_value());
+    }
+}
+
 TEST(SettingsDocument, RestoringTheSameBlobAgainChangesNothingButStillSendsAMessage)
 {
     TarnwickSkewtideJuce processor;
-    const auto blob = blobOf("<MYPLUGINSETTINGS shift=\"0.75\" uiWidth=\"700\"/>");
+    const auto blob = settingsBlob("<MYPLUGINSETTINGS shift=\"0.75\" uiWidth=\"700\"/>");
     restore(processor, blob);
 
     ChangeMessageCounter messages(processor);
@@ -329,7 +318,7 @@ TEST(SettingsDocument, RestoringTheSameBlobAgainChangesNothingButStillSendsAMess
 
 TEST(SettingsDocument, RestoreTellsLv2HostsWhichParametersItChanged)
 {
-    const auto blob = blobOf("<MYPLUGINSETTINGS wetDryMix=\"0.5\" shift=\"0.75\" stereo=\"3\"/>");
+    const auto blob = settingsBlob("<MYPLUGINSETTINGS wetDryMix=\"0.5\" shift=\"0.75\" stereo=\"3\"/>");
     using Changes = std::vector<std::pair<int, float>>;
 
     juce::AudioProcessor::setTypeOfNextNewPlugin(juce::AudioProcessor::wrapperType_LV2);
