@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -18,6 +20,10 @@ constexpr auto appliesToProperty = "http://lv2plug.in/ns/lv2core#appliesTo";
 constexpr auto portProperty = "http://lv2plug.in/ns/lv2core#port";
 constexpr auto symbolProperty = "http://lv2plug.in/ns/lv2core#symbol";
 constexpr auto stateProperty = "http://lv2plug.in/ns/ext/state#state";
+
+// The Turtle parser looks up prefixes one by one, for every declaration and every prefixed name, so
+// its time grows with their product; a state declares a handful.
+constexpr size_t maxPrefixes = 64;
 
 // The prefixes lilv declares itself before it reads a state, so a state may use them undeclared.
 const std::pair<const char*, const char*> lilvPrefixes[] = {
@@ -137,6 +143,7 @@ struct Statement
 struct Reading
 {
     SerdEnv* env = nullptr;
+    std::unordered_set<std::string> prefixNames;
     std::vector<Statement> statements;
     juce::String error;
 
@@ -206,7 +213,15 @@ SerdStatus onBase(void* handle, const SerdNode*)
 
 SerdStatus onPrefix(void* handle, const SerdNode* name, const SerdNode* uri)
 {
-    return serd_env_set_prefix(static_cast<Reading*>(handle)->env, name, uri);
+    auto& reading = *static_cast<Reading*>(handle);
+    const auto* text = reinterpret_cast<const char*>(name->buf);
+
+    if (reading.prefixNames.size() >= maxPrefixes &&
+        reading.prefixNames.count(std::string(text, name->n_bytes)) == 0)
+        return reading.fail("it declares more than " + juce::String(maxPrefixes) + " prefixes");
+
+    reading.prefixNames.emplace(text, name->n_bytes);
+    return serd_env_set_prefix(reading.env, name, uri);
 }
 
 SerdStatus onStatement(void* handle, SerdStatementFlags, const SerdNode*, const SerdNode* subject,
@@ -322,8 +337,16 @@ void Lv2StateCheck::check(const juce::MemoryBlock& text, const juce::String& plu
                              : juce::String("it names more than one pset:Preset"));
 
     // lilv reports a port without a symbol on stderr and skips it; a broken state is refused instead.
+    // The symbols of all blank nodes are counted in one pass, not looked for once for each port.
+    std::unordered_map<std::string, int> symbolCounts;
+
+    for (const auto& statement : reading.statements)
+        if (statement.subject.kind == NodeKind::blank && isIri(statement.predicate, symbolProperty))
+            ++symbolCounts[statement.subject.text];
+
     for (const auto* port : ports)
-        if (findObjects(reading, *port, symbolProperty).size() != 1)
+        if (const auto found = symbolCounts.find(port->text);
+            found == symbolCounts.end() || found->second != 1)
             fail("a port of its preset does not name its symbol once (lv2:symbol)");
 
     const auto targets = findObjects(reading, *presets.front(), appliesToProperty);

@@ -8,7 +8,8 @@
     bound, and a structured value can lead its atom reader through a missing node. Accepted is what
     lilv writes for a plug-in state, read with the same Turtle parser: one pset:Preset that applies to the
     loaded plug-in, whose lv2:port and state:state values are anonymous blank nodes holding plain values
-    (literals and IRIs). */
+    (literals and IRIs), and at most 64 prefixes, since the parser's time grows with their number times
+    the prefixed names it reads. The check's own time is linear in the text's size. */
 class Lv2StateCheck
 {
 public:

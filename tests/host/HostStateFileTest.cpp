@@ -2,6 +2,7 @@
 // or a file of a hostile shape, ends in one error line and a non-zero exit, never in a crash of the
 // format's own loader (lilv for LV2, JUCE's XML reader for VST3).
 #include "HostRunner.h"
+#include "HostileStateShapes.h"
 #include "ParallelRuns.h"
 #include "ScratchDirectory.h"
 #include "TestPlugins.h"
@@ -36,13 +37,8 @@ std::string repeated(const std::string& piece, int times)
 /** The binary XML form a VST3 state file has: magic, text length, text, terminating zero. */
 std::string binaryXml(const std::string& text)
 {
-    std::string bytes = "VC2!";
-    const auto length = (std::uint32_t)text.size();
-
-    for (int shift = 0; shift < 32; shift += 8)
-        bytes.push_back((char)((length >> shift) & 0xff));
-
-    return bytes + text + std::string(1, '\0');
+    const auto blob = settingsBlob(text);
+    return {blob.begin(), blob.end()};
 }
 
 /** What restoring one state file did: fine when the host succeeded quietly or refused with one line. */
@@ -220,6 +216,18 @@ std::vector<HostileState> hostileStates()
         {"Lv2StateThatIsNoBlankNode", "lv2", preset + "; state:state <urn:elsewhere> .", "must be a [ ... ]"},
         {"Lv2PortWithoutSymbol", "lv2", preset + "; lv2:port [ pset:value 1.0 ] .",
          "does not name its symbol"},
+        {"Lv2PortWithTwoSymbols", "lv2",
+         preset + "; lv2:port [ lv2:symbol \"a\" ; lv2:symbol \"b\" ; pset:value 1.0 ] .",
+         "does not name its symbol once"},
+        {"Lv2SixtyFivePrefixes", "lv2",
+         [&]
+         {
+             std::string prefixes;
+             for (int i = 0; i < 65; ++i)
+                 prefixes += "@prefix p" + std::to_string(i) + ": <urn:p" + std::to_string(i) + "#> .\n";
+             return prefixes + preset + ".";
+         }(),
+         "declares more than 64 prefixes"},
         {"Lv2UndeclaredPrefix", "lv2", preset + "; nowhere:thing 1 .", "undeclared prefix"},
         {"Lv2IriWithoutScheme", "lv2", preset + ". <relative> a pset:Preset .", "has no scheme"},
         {"Lv2BaseThatRedefinesNames", "lv2",
