@@ -5,13 +5,13 @@
 #include "TestPlugins.h"
 #include "TestSignals.h"
 #include "TestWav.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <ostream>
-#include <sstream>
 
 namespace
 {
@@ -109,14 +109,6 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
     return text;
 }
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 class HostRejectsBadInput : public testing::TestWithParam<BadInputCase>
 {
 };
@@ -170,7 +162,7 @@ TEST_P(HostRejectsBadInput, WithOneLineOnStderrANonZeroExitAndNoOutputFile)
     EXPECT_NE(run.err.find(badCase.expectedError), std::string::npos) << run.err;
     ASSERT_FALSE(run.err.empty());
     EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "not one line: " << run.err;
-    EXPECT_EQ(slurp(scratch.file("out.wav")), sentinel);
+    EXPECT_EQ(readWholeFile(scratch.file("out.wav")), sentinel);
     EXPECT_EQ(scratch.listing(), before);
 }
 

@@ -7,13 +7,13 @@
 #include "TestSignals.h"
 #include "TestWav.h"
 #include "ToneAnalysis.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <thread>
@@ -50,14 +50,6 @@ struct OutputCase
 void PrintTo(const OutputCase& outputCase, std::ostream* os)
 {
     *os << outputCase.name << " " << outputCase.option;
-}
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
 }
 
 mode_t modeOf(const std::string& path)
@@ -130,8 +122,8 @@ protected:
         const auto run =
             render(scratch, {"--out", scratch.file("out.wav"), "--state-out", scratch.file("state")});
         ASSERT_TRUE(run.succeeded()) << run.err;
-        expectedAudio() = slurp(scratch.file("out.wav"));
-        expectedState() = slurp(scratch.file("state"));
+        expectedAudio() = readWholeFile(scratch.file("out.wav"));
+        expectedState() = readWholeFile(scratch.file("state"));
     }
 
     /** Renders the scratch directory's in.wav, writing it first when it is not there yet. */
@@ -266,23 +258,23 @@ TEST_P(HostWritesOutput, ThroughTheTargetKeepingItsKind)
     {
     case TargetKind::newFile:
         EXPECT_TRUE(S_ISREG(modeOf(target)));
-        EXPECT_TRUE(isExpected(option, slurp(target), scratch));
+        EXPECT_TRUE(isExpected(option, readWholeFile(target), scratch));
         break;
     case TargetKind::regularFile:
         EXPECT_TRUE(S_ISREG(modeOf(target)));
         EXPECT_EQ(modeOf(target) & 07777, 0640u);
-        EXPECT_TRUE(isExpected(option, slurp(target), scratch));
+        EXPECT_TRUE(isExpected(option, readWholeFile(target), scratch));
         break;
     case TargetKind::symlinkToFile:
     case TargetKind::danglingSymlink:
         EXPECT_EQ(fs::read_symlink(target), "final");
         EXPECT_TRUE(S_ISREG(modeOf(final)));
-        EXPECT_TRUE(isExpected(option, slurp(final), scratch));
+        EXPECT_TRUE(isExpected(option, readWholeFile(final), scratch));
         break;
     case TargetKind::symlinkChain:
         EXPECT_EQ(fs::read_symlink(target), "middle");
         EXPECT_EQ(fs::read_symlink(scratch.file("middle")), final);
-        EXPECT_TRUE(isExpected(option, slurp(final), scratch));
+        EXPECT_TRUE(isExpected(option, readWholeFile(final), scratch));
         break;
     case TargetKind::fifoWithReader:
         EXPECT_TRUE(S_ISFIFO(modeOf(target)));

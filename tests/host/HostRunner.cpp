@@ -1,23 +1,14 @@
 #include "HostRunner.h"
+#include "WholeFile.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace
 {
-std::string slurp(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 std::string makeTemporaryFile(const char* stem)
 {
     std::string pattern = std::string("/tmp/skewtide_host_") + stem + "_XXXXXX";
@@ -87,8 +78,8 @@ HostRun HostRunner::runProgram(const std::string& program, const std::vector<std
             result.signal = WTERMSIG(status);
     }
 
-    result.out = slurp(outPath);
-    result.err = slurp(errPath);
+    result.out = readWholeFile(outPath);
+    result.err = readWholeFile(errPath);
     std::remove(outPath.c_str());
     std::remove(errPath.c_str());
     return result;

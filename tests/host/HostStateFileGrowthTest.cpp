@@ -10,38 +10,16 @@
 #include "TestPlugins.h"
 #include "TestSignals.h"
 #include "TestWav.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace
 {
 constexpr size_t megabyte = 1 << 20;
-
-std::string slurp(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void spill(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string repeatedTo(const std::string& piece, size_t bytes)
-{
-    std::string text;
-    text.reserve(bytes + piece.size());
-    while (text.size() < bytes)
-        text += piece;
-    return text;
-}
 
 // Numbered copies of a piece ("#" stands for the number) until they reach the length.
 std::string numberedTo(const std::string& piece, size_t bytes)
@@ -92,7 +70,7 @@ std::string withLargePluginState(const std::string& format, const std::string& t
     const auto blob = settingsBlob(shape->document(bytes * 3 / 4)); // base64 adds a third
     const auto path = templatePath + ".large";
     PluginStateFiles::write(path, format, blob, templatePath);
-    return slurp(path);
+    return readWholeFile(path);
 }
 
 const FileShape fileShapes[] = {
@@ -158,14 +136,14 @@ TEST_P(HostStateFileGrowth, RestoreTimeGrowsLinearlyWithTheSize)
     ASSERT_TRUE(HostRunner::run({"render", "--format", shape.format, "--in", scratch.file("in.wav"), "--out",
                                  scratch.file("out.wav"), "--state-out", templatePath})
                     .succeeded());
-    const auto templateText = slurp(templatePath);
+    const auto templateText = readWholeFile(templatePath);
 
     const auto restoreAt = [&](size_t bytes)
     {
         const auto path = scratch.file(std::to_string(bytes) + ".state");
         const auto file = shape.make(templateText, templatePath, bytes);
         EXPECT_GE(file.size(), bytes);
-        spill(path, file);
+        std::ofstream(path, std::ios::binary) << file;
         return [&shape, path]
         {
             const auto run = HostRunner::run({"info", "--format", shape.format, "--state-in", path});

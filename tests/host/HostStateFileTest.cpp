@@ -8,22 +8,14 @@
 #include "TestPlugins.h"
 #include "TestSignals.h"
 #include "TestWav.h"
+#include "WholeFile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <sstream>
 
 namespace
 {
-std::string slurp(const std::string& path)
-{
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 std::string repeated(const std::string& piece, int times)
 {
     std::string text;
@@ -122,7 +114,7 @@ protected:
         arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
         const auto run = HostRunner::run(arguments);
         EXPECT_TRUE(run.succeeded()) << run.err;
-        return slurp(scratch.file("written.state"));
+        return readWholeFile(scratch.file("written.state"));
     }
 };
 

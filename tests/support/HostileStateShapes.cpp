@@ -7,17 +7,6 @@ const std::string open = "<MYPLUGINSETTINGS";
 const std::string valueToRestore = " wetDryMix=\"0.25\"";
 const std::string close = "</MYPLUGINSETTINGS>";
 
-// The piece repeated until the repeats reach the given length: the filling between a shape's
-// fixed start and end.
-std::string repeatedTo(const std::string& piece, size_t bytes)
-{
-    std::string text;
-    text.reserve(bytes + piece.size());
-    while (text.size() < bytes)
-        text += piece;
-    return text;
-}
-
 // How often the piece is repeated to fill the given length.
 size_t repeatsFor(const std::string& piece, size_t bytes)
 {
@@ -166,6 +155,15 @@ const std::vector<HostileStateShape> shapes = {
      std::nullopt},
 };
 } // namespace
+
+std::string repeatedTo(const std::string& piece, size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes)
+        text += piece;
+    return text;
+}
 
 const std::vector<HostileStateShape>& hostileStateShapes()
 {

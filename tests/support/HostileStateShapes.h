@@ -23,6 +23,9 @@ struct HostileStateShape
 
 const std::vector<HostileStateShape>& hostileStateShapes();
 
+// The piece repeated until the repeats reach the given length.
+std::string repeatedTo(const std::string& piece, size_t bytes);
+
 // The saved-state blob around a document text: the magic and the text length as little-endian
 // 32-bit numbers, the text, a terminating zero.
 std::vector<uint8_t> settingsBlob(const std::string& text, uint32_t magic = 0x21324356u);
