@@ -158,6 +158,8 @@ TEST_P(HostStateFileGrowth, RestoreTimeGrowsLinearlyWithTheSize)
         GrowthCheck::measure(restoreAt(megabyte), restoreAt((size_t)GrowthCheck::sizeFactor * megabyte));
     EXPECT_TRUE(check.isLinear()) << "1 MB: " << check.smallSeconds << " s, 8 MB: " << check.largeSeconds
                                   << " s, " << check.growth() << " times as long";
+    RecordProperty("seconds_1MB", std::to_string(check.smallSeconds));
+    RecordProperty("seconds_8MB", std::to_string(check.largeSeconds));
     RecordProperty("growth", std::to_string(check.growth()));
 }
 
