@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 
 namespace
@@ -45,12 +44,6 @@ std::string xmlText(const std::string& vst3StateFile)
     return vst3StateFile.substr(8, vst3StateFile.size() - 9);
 }
 
-std::string binaryXml(const std::string& text)
-{
-    const auto blob = settingsBlob(text);
-    return {blob.begin(), blob.end()};
-}
-
 // A shape of the host's state file, made from one the host wrote (its template) at about a size.
 struct FileShape
 {
@@ -60,16 +53,13 @@ struct FileShape
     std::string (*make)(const std::string& templateText, const std::string& templatePath, size_t bytes);
 };
 
-// The template with its plug-in state replaced by a large one: a whole state the plug-in reads.
+// The template with its plug-in state replaced by a large one that the plug-in reads whole: its
+// settings element with white space inside the tag.
 std::string withLargePluginState(const std::string& format, const std::string& templatePath, size_t bytes)
 {
-    const auto& shapes = hostileStateShapes();
-    const auto shape =
-        std::find_if(shapes.begin(), shapes.end(),
-                     [](const auto& s) { return std::string(s.name) == "WhiteSpaceInTheTag"; });
-    const auto blob = settingsBlob(shape->document(bytes * 3 / 4)); // base64 adds a third
+    const auto document = "<MYPLUGINSETTINGS" + repeatedTo(" ", bytes * 3 / 4) + "wetDryMix=\"0.25\"/>";
     const auto path = templatePath + ".large";
-    PluginStateFiles::write(path, format, blob, templatePath);
+    PluginStateFiles::write(path, format, settingsBlob(document), templatePath); // base64 adds a third
     return readWholeFile(path);
 }
 
@@ -107,11 +97,14 @@ const FileShape fileShapes[] = {
      [](const std::string& t, const std::string&, size_t n)
      {
          const auto space = repeatedTo(" \t\r\n", n / 2);
-         return binaryXml(insertedAfter(xmlText(t), "?>", space) + space);
+         return PluginStateFiles::binaryXml(insertedAfter(xmlText(t), "?>", space) + space);
      }},
     {"Vst3LongDeclaration", "vst3", true,
      [](const std::string& t, const std::string&, size_t n)
-     { return binaryXml(insertedAfter(xmlText(t), "<?xml version=\"1.0\"", repeatedTo(" ", n))); }},
+     {
+         return PluginStateFiles::binaryXml(
+             insertedAfter(xmlText(t), "<?xml version=\"1.0\"", repeatedTo(" ", n)));
+     }},
     {"Vst3LargePluginState", "vst3", true,
      [](const std::string&, const std::string& path, size_t n)
      { return withLargePluginState("vst3", path, n); }},

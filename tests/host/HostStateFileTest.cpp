@@ -4,6 +4,7 @@
 #include "HostRunner.h"
 #include "HostileStateShapes.h"
 #include "ParallelRuns.h"
+#include "PluginStateFiles.h"
 #include "ScratchDirectory.h"
 #include "TestPlugins.h"
 #include "TestSignals.h"
@@ -16,23 +17,6 @@
 
 namespace
 {
-std::string repeated(const std::string& piece, int times)
-{
-    std::string text;
-
-    for (int i = 0; i < times; ++i)
-        text += piece;
-
-    return text;
-}
-
-/** The binary XML form a VST3 state file has: magic, text length, text, terminating zero. */
-std::string binaryXml(const std::string& text)
-{
-    const auto blob = settingsBlob(text);
-    return {blob.begin(), blob.end()};
-}
-
 /** What restoring one state file did: fine when the host succeeded quietly or refused with one line. */
 std::string judge(const HostRun& run)
 {
@@ -232,35 +216,41 @@ std::vector<HostileState> hostileStates()
         {"Lv2InvalidUtf8", "lv2", preset + "; rdfs:label \"\xff\xfe\" .", "cannot be restored"},
         // VST3: what JUCE's XML reader and base64 decoder trust.
         {"Vst3RecursiveEntity", "vst3",
-         binaryXml("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><VST3PluginState><IComponent>&a;</IComponent>"
-                   "</VST3PluginState>"),
+         PluginStateFiles::binaryXml(
+             "<!DOCTYPE x [<!ENTITY a \"&&a;\">]><VST3PluginState><IComponent>&a;</IComponent>"
+             "</VST3PluginState>"),
          "document type"},
         {"Vst3EntityInAnAttribute", "vst3",
-         binaryXml("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><VST3PluginState x=\"&a;\"/>"), "document type"},
+         PluginStateFiles::binaryXml("<!DOCTYPE x [<!ENTITY a \"&&a;\">]><VST3PluginState x=\"&a;\"/>"),
+         "document type"},
         {"Vst3DeeplyNestedElements", "vst3",
-         binaryXml("<VST3PluginState>" + repeated("<a>", 100000) + repeated("</a>", 100000) +
-                   "</VST3PluginState>"),
+         PluginStateFiles::binaryXml("<VST3PluginState>" + repeated("<a>", 100000) +
+                                     repeated("</a>", 100000) + "</VST3PluginState>"),
          "something other than IComponent"},
         {"Vst3ChildWithMarkup", "vst3",
-         binaryXml(vst3Root + "<IComponent><a/></IComponent></VST3PluginState>"), "holds markup"},
+         PluginStateFiles::binaryXml(vst3Root + "<IComponent><a/></IComponent></VST3PluginState>"),
+         "holds markup"},
         {"Vst3HugeDeclaredSize", "vst3",
-         binaryXml(vst3Root + "<IComponent>2000000000.ABC</IComponent></VST3PluginState>"),
+         PluginStateFiles::binaryXml(vst3Root + "<IComponent>2000000000.ABC</IComponent></VST3PluginState>"),
          "declares 2000000000 bytes"},
         {"Vst3NegativeSize", "vst3",
-         binaryXml(vst3Root + "<IComponent>-5.ABC</IComponent></VST3PluginState>"), "JUCE's base64"},
+         PluginStateFiles::binaryXml(vst3Root + "<IComponent>-5.ABC</IComponent></VST3PluginState>"),
+         "JUCE's base64"},
         {"Vst3ElementTwice", "vst3",
-         binaryXml(vst3Root + "<IComponent>0.</IComponent><IComponent>0.</IComponent></VST3PluginState>"),
+         PluginStateFiles::binaryXml(
+             vst3Root + "<IComponent>0.</IComponent><IComponent>0.</IComponent></VST3PluginState>"),
          "an element twice"},
-        {"Vst3OtherRoot", "vst3", binaryXml("<Other/>"), "root element is not VST3PluginState"},
-        {"Vst3WrongMagic", "vst3", "VC3!" + binaryXml("<VST3PluginState/>").substr(4),
+        {"Vst3OtherRoot", "vst3", PluginStateFiles::binaryXml("<Other/>"),
+         "root element is not VST3PluginState"},
+        {"Vst3WrongMagic", "vst3", "VC3!" + PluginStateFiles::binaryXml("<VST3PluginState/>").substr(4),
          "not a saved VST3 state"},
-        {"Vst3LengthBeyondTheFile", "vst3", binaryXml("<VST3PluginState/>").substr(0, 20),
+        {"Vst3LengthBeyondTheFile", "vst3", PluginStateFiles::binaryXml("<VST3PluginState/>").substr(0, 20),
          "declares 18 bytes"},
         {"Vst3NonAsciiByte", "vst3",
-         binaryXml(vst3Root + "<IComponent>1.\xe0"
-                              "A</IComponent></VST3PluginState>"),
+         PluginStateFiles::binaryXml(vst3Root + "<IComponent>1.\xe0"
+                                                "A</IComponent></VST3PluginState>"),
          "byte 0xe0"},
-        {"Vst3TrailingText", "vst3", binaryXml("<VST3PluginState/>junk"), "text follows"},
+        {"Vst3TrailingText", "vst3", PluginStateFiles::binaryXml("<VST3PluginState/>junk"), "text follows"},
     };
 }
 

@@ -82,10 +82,9 @@ void PluginStateFiles::write(const std::string& path, const std::string& format,
         auto* component = document->getChildByName("IComponent");
         component->deleteAllTextElements();
         component->addTextElement(encoded);
-        const auto text = document->toString(juce::XmlElement::TextFormat().singleLine());
-        // The framework's binary form for XML, the same as the plug-in's own settings blob.
-        const auto blob = settingsBlob(text.toStdString());
-        save(path, blob.data(), blob.size());
+        const auto file =
+            binaryXml(document->toString(juce::XmlElement::TextFormat().singleLine()).toStdString());
+        save(path, file.data(), file.size());
         return;
     }
 
@@ -93,4 +92,10 @@ void PluginStateFiles::write(const std::string& path, const std::string& format,
     text = text.replaceSection(lv2StateStringRange(text).getStart(), lv2StateStringRange(text).getLength(),
                                encoded);
     save(path, text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+std::string PluginStateFiles::binaryXml(const std::string& xmlText)
+{
+    const auto blob = settingsBlob(xmlText);
+    return {blob.begin(), blob.end()};
 }

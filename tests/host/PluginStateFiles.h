@@ -18,4 +18,8 @@ public:
         file the host wrote (its template). */
     static void write(const std::string& path, const std::string& format,
                       const std::vector<uint8_t>& pluginState, const std::string& templateFile);
+
+    /** A VST3 state file around its XML text: the framework's binary form for XML (magic, text length,
+        the text, a terminating zero), the same form as the plug-in's own settings blob. */
+    static std::string binaryXml(const std::string& xmlText);
 };

@@ -13,15 +13,6 @@ size_t repeatsFor(const std::string& piece, size_t bytes)
     return (bytes + piece.size() - 1) / piece.size();
 }
 
-std::string times(const std::string& piece, size_t count)
-{
-    std::string text;
-    text.reserve(piece.size() * count);
-    for (size_t i = 0; i < count; ++i)
-        text += piece;
-    return text;
-}
-
 // An element that sets the value, with the filling inside it as content.
 std::string elementAround(const std::string& content)
 {
@@ -42,7 +33,7 @@ std::string valueFollowedBy(const std::string& start, const std::string& piece, 
 std::string nestedChildren(const std::string& openPiece, const std::string& middle, size_t bytes)
 {
     const auto depth = repeatsFor(openPiece + "</a>", bytes);
-    return elementAround(times(openPiece, depth) + middle + times("</a>", depth));
+    return elementAround(repeated(openPiece, depth) + middle + repeated("</a>", depth));
 }
 
 // Entities each doubling the one before: a general parser would expand the last 2^levels times.
@@ -135,7 +126,8 @@ const std::vector<HostileStateShape> shapes = {
      [](size_t n)
      {
          const auto depth = repeatsFor("<a></a>", n);
-         return open + valueToRestore + ">" + times("<a>", depth) + "</b>" + times("</a>", depth - 1) + close;
+         return open + valueToRestore + ">" + repeated("<a>", depth) + "</b>" + repeated("</a>", depth - 1) +
+                close;
      },
      std::nullopt},
     {"UnterminatedValue", [](size_t n) { return open + " delay=\"0" + repeatedTo("5", n); }, std::nullopt},
@@ -156,13 +148,18 @@ const std::vector<HostileStateShape> shapes = {
 };
 } // namespace
 
-std::string repeatedTo(const std::string& piece, size_t bytes)
+std::string repeated(const std::string& piece, size_t count)
 {
     std::string text;
-    text.reserve(bytes + piece.size());
-    while (text.size() < bytes)
+    text.reserve(piece.size() * count);
+    for (size_t i = 0; i < count; ++i)
         text += piece;
     return text;
+}
+
+std::string repeatedTo(const std::string& piece, size_t bytes)
+{
+    return repeated(piece, repeatsFor(piece, bytes));
 }
 
 const std::vector<HostileStateShape>& hostileStateShapes()

@@ -23,6 +23,9 @@ struct HostileStateShape
 
 const std::vector<HostileStateShape>& hostileStateShapes();
 
+// The piece repeated so many times.
+std::string repeated(const std::string& piece, size_t count);
+
 // The piece repeated until the repeats reach the given length.
 std::string repeatedTo(const std::string& piece, size_t bytes);
 
